@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora
+
+// Shown for locations that lead nowhere, such as a malformed book link.
+Page {
+    id: root
+    objectName: "notFoundPage"
+
+    property var route: ({})
+
+    background: Rectangle { color: Theme.pageBackground }
+    header: AppBar {}
+
+    Text {
+        anchors.centerIn: parent
+        text: "ページが見つかりませんでした"
+        font: AppFonts.body(16)
+        color: Theme.inkText
+    }
+}

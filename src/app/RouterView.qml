@@ -1,0 +1,41 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora
+
+// Renders the router's stack of locations.
+StackView {
+    id: root
+    objectName: "routerView"
+
+    function pageUrl(entry) {
+        return "qrc:/Velmora/" + entry.page
+    }
+
+    function pushEntry(entry, transition) {
+        root.push(pageUrl(entry), { route: entry }, transition)
+    }
+
+    function rebuild() {
+        root.clear(StackView.Immediate)
+        const entries = Router.entries()
+        for (let i = 0; i < entries.length; ++i)
+            pushEntry(entries[i], StackView.Immediate)
+    }
+
+    Component.onCompleted: rebuild()
+
+    Connections {
+        target: Router
+        function onNavigated(operation) {
+            if (operation === "push") {
+                const entries = Router.entries()
+                root.pushEntry(entries[entries.length - 1], StackView.PushTransition)
+            } else if (operation === "pop") {
+                root.pop()
+            } else {
+                root.rebuild()
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/config/app_config.h"
+
+#include <QObject>
+
+class QQmlEngine;
+
+namespace velmora {
+
+class PlatformRegistry;
+class OnboardingCompleteProvider;
+class Router;
+class BrowserLauncher;
+
+// The composition root: every long-lived service of the app, wired by
+// constructor. QML singletons hand out the instances of the engine's root.
+class AppServices : public QObject {
+    Q_OBJECT
+public:
+    AppServices(PlatformRegistry& platform, AppConfig config, QObject* parent = nullptr);
+    ~AppServices() override;
+
+    [[nodiscard]] PlatformRegistry& platform() const { return m_platform; }
+    [[nodiscard]] const AppConfig& config() const { return m_config; }
+    [[nodiscard]] OnboardingCompleteProvider* onboarding() const { return m_onboarding; }
+    [[nodiscard]] Router* router() const { return m_router; }
+    [[nodiscard]] BrowserLauncher* browserLauncher() const { return m_browserLauncher; }
+
+    // Makes these services the ones QML singletons of this engine return.
+    void attachTo(QQmlEngine* engine);
+    [[nodiscard]] static AppServices* of(const QQmlEngine* engine);
+    // Hands a service to QML as a singleton that stays owned here.
+    template <class T>
+    static T* singleton(QQmlEngine* engine, T* (AppServices::*getter)() const);
+
+private:
+    PlatformRegistry& m_platform;
+    AppConfig m_config;
+    OnboardingCompleteProvider* m_onboarding;
+    Router* m_router;
+    BrowserLauncher* m_browserLauncher;
+};
+
+} // namespace velmora

@@ -1,0 +1,56 @@
+#include "app/router/onboarding_complete_provider.h"
+
+#include "app/app_services.h"
+
+#include "core/platform/preferences_store.h"
+
+#include <QPointer>
+
+namespace velmora {
+
+OnboardingCompleteProvider* OnboardingCompleteProvider::create(QQmlEngine* engine, QJSEngine*)
+{
+    return AppServices::singleton(engine, &AppServices::onboarding);
+}
+
+OnboardingCompleteProvider::OnboardingCompleteProvider(PreferencesStore* preferences, QObject* parent)
+    : QObject(parent)
+    , m_preferences(preferences)
+{
+}
+
+void OnboardingCompleteProvider::refresh()
+{
+    [](QPointer<OnboardingCompleteProvider> self) -> QCoro::Task<> {
+        if (self)
+            co_await self->load();
+    }(this);
+}
+
+QCoro::Task<> OnboardingCompleteProvider::load()
+{
+    const quint64 generation = ++m_generation;
+    QPointer<OnboardingCompleteProvider> self(this);
+    bool value = false;
+    bool failed = false;
+    try {
+        const QVariant stored = co_await m_preferences->value(QString::fromLatin1(kOnboardingCompleteKey));
+        value = stored.isValid() && stored.toBool();
+    } catch (...) {
+        failed = true;
+    }
+    if (!self || generation != m_generation)
+        co_return;
+    m_loading = false;
+    m_hasError = failed;
+    m_complete = value;
+    Q_EMIT changed();
+}
+
+QCoro::Task<> OnboardingCompleteProvider::markOnboardingComplete()
+{
+    co_await m_preferences->setValue(QString::fromLatin1(kOnboardingCompleteKey), true);
+    co_await load();
+}
+
+} // namespace velmora

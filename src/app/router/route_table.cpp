@@ -1,0 +1,148 @@
+#include "app/router/route_table.h"
+
+#include "app/router/quillo_route_args.h"
+#include "features/memory_detail/domain/detail_scope.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace velmora {
+
+namespace {
+
+// Screens that are not built yet show a placeholder naming them.
+const QString kPlaceholder = QStringLiteral("app/PlaceholderPage.qml");
+const QString kNotFoundPage = QStringLiteral("app/NotFoundPage.qml");
+
+std::optional<qint64> parsePhotoId(const QString& text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?\\d{1,18}$"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    return text.toLongLong();
+}
+
+QList<RouteDefinition> buildTable()
+{
+    QList<RouteDefinition> t;
+    auto add = [&t](QString pattern, QString screen, QString parent) -> RouteDefinition& {
+        t.append(RouteDefinition{std::move(pattern), std::move(screen), kPlaceholder, std::move(parent), false, false, {}});
+        return t.last();
+    };
+    auto& home = add(QStringLiteral("/"), QStringLiteral("HomePage"), {});
+    home.autoReconcile = home.reconcileAfterFirstFrame = true;
+    add(QStringLiteral("/onboarding"), QStringLiteral("OnboardingPage"), {});
+    add(QStringLiteral("/onboarding/replay"), QStringLiteral("OnboardingPage"), {});
+    add(QStringLiteral("/quillo"), QStringLiteral("QuilloModeSelectPage"), QStringLiteral("/"));
+    add(QStringLiteral("/quillo/auto"), QStringLiteral("QuilloPage"), QStringLiteral("/quillo"));
+    add(QStringLiteral("/quillo/period"), QStringLiteral("YearSelectPage"), QStringLiteral("/quillo"));
+    auto& periodYear = add(QStringLiteral("/quillo/period/:year"), QStringLiteral("PeriodSelectPage"),
+                           QStringLiteral("/quillo/period"));
+    periodYear.redirect = [](const RouteMatch& m) -> std::optional<QString> {
+        if (periodYearFromPath(m.params.value(QStringLiteral("year")).toString()))
+            return std::nullopt;
+        return QStringLiteral("/quillo/period");
+    };
+    add(QStringLiteral("/quillo/pick"), QStringLiteral("PhotoPickerPage"), QStringLiteral("/quillo"));
+    add(QStringLiteral("/quillo/passed-bookshelf"), QStringLiteral("PassedBookshelfPage"), QStringLiteral("/quillo"));
+    auto& memories = add(QStringLiteral("/memories"), QStringLiteral("MemoryListPage"), QStringLiteral("/"));
+    memories.autoReconcile = memories.reconcileAfterFirstFrame = true;
+    auto& passed = add(QStringLiteral("/memories/passed/:year/:month"), {}, QStringLiteral("/memories"));
+    passed.redirect = [](const RouteMatch& m) -> std::optional<QString> {
+        const auto year = parsePlainInt(m.params.value(QStringLiteral("year")).toString());
+        const auto month = parsePlainInt(m.params.value(QStringLiteral("month")).toString());
+        if (year && month && *year >= 1 && *year <= 9999 && *month >= 1 && *month <= 12)
+            return QuilloRouteArgs{QuilloMode::Passed, std::nullopt, year, month}.toQuilloPath();
+        return QStringLiteral("/memories");
+    };
+    auto& detail = add(QStringLiteral("/memories/:photoId"), QStringLiteral("MemoryDetailPage"), QStringLiteral("/memories"));
+    detail.autoReconcile = true;
+    add(QStringLiteral("/settings"), QStringLiteral("SettingsPage"), QStringLiteral("/"));
+    return t;
+}
+
+QStringList segmentsOf(const QString& path)
+{
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+bool matchPattern(const QString& pattern, const QStringList& segments, QVariantMap& params)
+{
+    const QStringList parts = segmentsOf(pattern);
+    if (parts.size() != segments.size())
+        return false;
+    QVariantMap found;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (parts[i].startsWith(QLatin1Char(':')))
+            found.insert(parts[i].mid(1), segments[i]);
+        else if (parts[i] != segments[i])
+            return false;
+    }
+    params = found;
+    return true;
+}
+
+} // namespace
+
+const QList<RouteDefinition>& routeTable()
+{
+    static const QList<RouteDefinition> table = buildTable();
+    return table;
+}
+
+const RouteDefinition* routeByPattern(const QString& pattern)
+{
+    for (const auto& route : routeTable()) {
+        if (route.pattern == pattern)
+            return &route;
+    }
+    return nullptr;
+}
+
+RouteMatch matchLocation(const QString& location)
+{
+    const QUrl url(location);
+    RouteMatch m;
+    m.location = location;
+    m.path = url.path().isEmpty() ? QStringLiteral("/") : url.path();
+    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
+        m.query.insert(key, value);
+
+    const QStringList segments = segmentsOf(m.path);
+    // Literal segments win over parameters: try routes with fewer parameters first.
+    const RouteDefinition* best = nullptr;
+    int bestParams = 1 << 30;
+    for (const auto& route : routeTable()) {
+        QVariantMap params;
+        if (!matchPattern(route.pattern, segments, params))
+            continue;
+        if (params.size() < bestParams) {
+            best = &route;
+            bestParams = int(params.size());
+            m.params = params;
+        }
+    }
+    if (!best) {
+        m.screen = QString::fromLatin1(kNotFoundScreen);
+        m.page = kNotFoundPage;
+        return m;
+    }
+    m.pattern = best->pattern;
+    m.screen = best->screen;
+    m.page = best->page;
+    m.autoReconcile = best->autoReconcile;
+    m.reconcileAfterFirstFrame = best->reconcileAfterFirstFrame;
+
+    if (m.pattern == QLatin1String("/memories/:photoId")) {
+        const auto photoId = parsePhotoId(m.params.value(QStringLiteral("photoId")).toString());
+        if (!photoId || !detailScopeFromQuery(*photoId, m.query)) {
+            m.screen = QString::fromLatin1(kNotFoundScreen);
+            m.page = kNotFoundPage;
+            m.autoReconcile = false;
+        }
+    }
+    return m;
+}
+
+} // namespace velmora

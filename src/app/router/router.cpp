@@ -1,0 +1,161 @@
+#include "app/router/router.h"
+
+#include "app/app_services.h"
+#include "app/router/onboarding_complete_provider.h"
+
+#include <QUrl>
+
+namespace velmora {
+
+Router* Router::create(QQmlEngine* engine, QJSEngine*)
+{
+    return AppServices::singleton(engine, &AppServices::router);
+}
+
+namespace {
+constexpr int kMaxRedirects = 8;
+const QString kOnboarding = QStringLiteral("/onboarding");
+
+QString pathOf(const QString& location)
+{
+    const QString path = QUrl(location).path();
+    return path.isEmpty() ? QStringLiteral("/") : path;
+}
+
+QVariantMap queryMap(const QMap<QString, QString>& query)
+{
+    QVariantMap map;
+    for (auto it = query.begin(); it != query.end(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
+}
+
+QVariantMap entryToMap(const Router::Entry& e)
+{
+    return QVariantMap{{QStringLiteral("location"), e.match.location},
+                       {QStringLiteral("path"), e.match.path},
+                       {QStringLiteral("pattern"), e.match.pattern},
+                       {QStringLiteral("screen"), e.match.screen},
+                       {QStringLiteral("page"), e.match.page},
+                       {QStringLiteral("params"), e.match.params},
+                       {QStringLiteral("query"), queryMap(e.match.query)},
+                       {QStringLiteral("extra"), e.extra},
+                       {QStringLiteral("key"), e.key}};
+}
+
+QString fillPattern(const QString& pattern, const QVariantMap& params)
+{
+    QString out = pattern;
+    for (auto it = params.begin(); it != params.end(); ++it)
+        out.replace(QLatin1Char(':') + it.key(), it.value().toString());
+    return out;
+}
+} // namespace
+
+Router::Router(OnboardingCompleteProvider* onboarding, QObject* parent)
+    : QObject(parent)
+    , m_onboarding(onboarding)
+{
+    if (m_onboarding)
+        connect(m_onboarding, &OnboardingCompleteProvider::changed, this, &Router::onOnboardingChanged);
+    const QString start = redirected(QStringLiteral("/"));
+    m_stack.append(makeEntry(matchLocation(start), {}));
+}
+
+std::optional<QString> Router::topLevelRedirect(const QString& location) const
+{
+    // Loading or failed counts as complete.
+    const bool complete = !m_onboarding || m_onboarding->loading() || m_onboarding->hasError() || m_onboarding->complete();
+    const QString path = pathOf(location);
+    if (complete && path == kOnboarding)
+        return QStringLiteral("/");
+    if (!complete && path != kOnboarding)
+        return kOnboarding;
+    return std::nullopt;
+}
+
+QString Router::redirected(const QString& location) const
+{
+    QString current = location.isEmpty() ? QStringLiteral("/") : location;
+    for (int i = 0; i < kMaxRedirects; ++i) {
+        if (auto next = topLevelRedirect(current)) {
+            current = *next;
+            continue;
+        }
+        const RouteMatch match = matchLocation(current);
+        const RouteDefinition* route = routeByPattern(match.pattern);
+        if (route && route->redirect) {
+            if (auto next = route->redirect(match); next && *next != current) {
+                current = *next;
+                continue;
+            }
+        }
+        break;
+    }
+    return current;
+}
+
+Router::Entry Router::makeEntry(const RouteMatch& match, const QVariant& extra)
+{
+    return Entry{match, extra, m_nextKey++};
+}
+
+void Router::push(const QString& location, const QVariant& extra)
+{
+    m_stack.append(makeEntry(matchLocation(redirected(location)), extra));
+    Q_EMIT navigated(QStringLiteral("push"));
+}
+
+void Router::go(const QString& location, const QVariant& extra)
+{
+    const RouteMatch target = matchLocation(redirected(location));
+    QList<Entry> stack{makeEntry(target, extra)};
+    // The pages below it, so that back leads somewhere sensible.
+    const RouteDefinition* route = routeByPattern(target.pattern);
+    while (route && !route->parent.isEmpty()) {
+        const RouteDefinition* parentRoute = routeByPattern(route->parent);
+        if (!parentRoute)
+            break;
+        stack.prepend(makeEntry(matchLocation(fillPattern(parentRoute->pattern, target.params)), {}));
+        route = parentRoute;
+    }
+    m_stack = stack;
+    Q_EMIT navigated(QStringLiteral("replace"));
+}
+
+bool Router::pop()
+{
+    if (m_stack.size() <= 1)
+        return false;
+    m_stack.removeLast();
+    Q_EMIT navigated(QStringLiteral("pop"));
+    return true;
+}
+
+QString Router::currentLocation() const
+{
+    return m_stack.isEmpty() ? QString() : m_stack.last().match.location;
+}
+
+QVariantMap Router::top() const
+{
+    return m_stack.isEmpty() ? QVariantMap() : entryToMap(m_stack.last());
+}
+
+QVariantList Router::entries() const
+{
+    QVariantList list;
+    for (const Entry& e : m_stack)
+        list.append(entryToMap(e));
+    return list;
+}
+
+void Router::onOnboardingChanged()
+{
+    const QString current = currentLocation();
+    const QString target = redirected(current);
+    if (target != current)
+        go(target);
+}
+
+} // namespace velmora

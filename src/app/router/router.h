@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/router/route_table.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace velmora {
+
+class OnboardingCompleteProvider;
+
+// The app's navigation stack over the route table. Every navigation passes
+// the onboarding redirect, then the route-level redirects.
+class Router : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString currentLocation READ currentLocation NOTIFY navigated)
+    Q_PROPERTY(int depth READ depth NOTIFY navigated)
+public:
+    // The instance of the engine's app services.
+    static Router* create(QQmlEngine* engine, QJSEngine*);
+    struct Entry {
+        RouteMatch match;
+        QVariant extra;
+        quint64 key = 0;
+    };
+
+    explicit Router(OnboardingCompleteProvider* onboarding, QObject* parent = nullptr);
+
+    // Where a navigation to location ends after all redirects.
+    [[nodiscard]] QString redirected(const QString& location) const;
+
+    Q_INVOKABLE void push(const QString& location, const QVariant& extra = {});
+    // Replaces the whole stack with the location and the pages below it.
+    Q_INVOKABLE void go(const QString& location, const QVariant& extra = {});
+    Q_INVOKABLE bool pop();
+    Q_INVOKABLE bool canPop() const { return m_stack.size() > 1; }
+
+    [[nodiscard]] const QList<Entry>& stack() const { return m_stack; }
+    [[nodiscard]] QString currentLocation() const;
+    [[nodiscard]] int depth() const { return int(m_stack.size()); }
+    // The stack for the view: maps with location, screen, page, params, query, extra, key.
+    Q_INVOKABLE QVariantList entries() const;
+    Q_INVOKABLE QVariantMap top() const;
+
+Q_SIGNALS:
+    // operation: "push", "pop" or "replace".
+    void navigated(const QString& operation);
+
+private:
+    [[nodiscard]] std::optional<QString> topLevelRedirect(const QString& location) const;
+    [[nodiscard]] Entry makeEntry(const RouteMatch& match, const QVariant& extra);
+    void onOnboardingChanged();
+
+    OnboardingCompleteProvider* m_onboarding;
+    QList<Entry> m_stack;
+    quint64 m_nextKey = 1;
+};
+
+} // namespace velmora

@@ -1,0 +1,91 @@
+#include "app/startup_sequence.h"
+
+#include "core/photo/macos_bookmark_service.h"
+#include "core/platform/platform_registry.h"
+#include "core/platform/screen_info.h"
+#include "core/platform/window_manager.h"
+#include "core/theme/app_fonts.h"
+#include "core/utils/app_error.h"
+
+#include <QtGlobal>
+#include <cstdio>
+
+namespace velmora {
+
+namespace {
+void quietMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    // Nothing is presented to the user and no log is kept; developers opt in.
+    static const bool verbose = qEnvironmentVariableIsSet("VELMORA_DEBUG");
+    if (verbose || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+}
+} // namespace
+
+void installErrorHooks()
+{
+    qInstallMessageHandler(quietMessageHandler);
+}
+
+StartupSequence::StartupSequence(PlatformRegistry& platform, AppConfig config)
+    : m_platform(platform)
+    , m_config(std::move(config))
+{
+}
+
+bool StartupSequence::runEarlySteps()
+{
+    // Faces come from the app's own files; nothing is fetched over the network.
+    AppFonts::registerAssetFonts();
+    // The licence table (fontLicenses()) reads its texts lazily when shown.
+    installErrorHooks();
+    try {
+        assertReleaseConfigSafe(m_config);
+    } catch (const StateError& error) {
+        m_guardMessage = error.message();
+        return false;
+    }
+    return true;
+}
+
+QCoro::Task<> StartupSequence::restoreFolderGrants()
+{
+    try {
+        MacosBookmarkService service(m_platform.bookmarks(), m_platform.preferences());
+        if (m_platform.bookmarks() && m_platform.preferences())
+            co_await service.restoreAll();
+    } catch (...) {
+        // Earlier grants may be unreadable; the app starts anyway.
+    }
+}
+
+QCoro::Task<> StartupSequence::setUpWindow()
+{
+    WindowManager* window = m_platform.windowManager();
+    if (!window)
+        co_return;
+    co_await window->ensureInitialized();
+    co_await window->waitUntilReadyToShow();
+    if (window->isFullScreen())
+        window->setFullScreen(false);
+    if (window->isMaximized())
+        window->unmaximize();
+    if (window->isMinimized())
+        window->restore();
+    window->setSize({kWindowWidth, kWindowHeight});
+    const ScreenInfo* screen = m_platform.screenInfo();
+    window->setMinimumSize({kMinWidth, kMinHeight}, screen ? screen->devicePixelRatio() : 1.0);
+    window->setTitle(QStringLiteral("Velmora"));
+    window->show();
+    window->focus();
+}
+
+QCoro::Task<> StartupSequence::runWindowSteps(std::function<void()> startUi)
+{
+    co_await restoreFolderGrants();
+    co_await setUpWindow();
+    if (startUi)
+        startUi();
+}
+
+} // namespace velmora

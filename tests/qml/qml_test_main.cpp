@@ -1,0 +1,29 @@
+#include "app/app_services.h"
+#include "app/app_ui.h"
+#include "support/fake_platform.h"
+
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQuickTest>
+
+// Each QML test file gets an engine wired to app services over fake platform services.
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        m_platform = std::make_unique<velmora::testing::FakePlatform>();
+        m_platform->preferences.values.insert(QStringLiteral("onboarding_complete"), true);
+        m_services = std::make_unique<velmora::AppServices>(m_platform->registry, velmora::AppConfig::fromBuild());
+        velmora::AppUi::configureEngine(*engine, *m_services);
+    }
+
+private:
+    std::unique_ptr<velmora::testing::FakePlatform> m_platform;
+    std::unique_ptr<velmora::AppServices> m_services;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(velmora, Setup)
+
+#include "qml_test_main.moc"
