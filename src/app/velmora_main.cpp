@@ -2,15 +2,36 @@
 
 #include "app/app_services.h"
 #include "app/app_ui.h"
+#include "app/dev_options.h"
+#include "app/router/router.h"
 #include "app/startup_sequence.h"
 #include "core/platform/platform_registry.h"
 #include "core/platform/window_manager.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTimer>
 #include <QQuickStyle>
 #include <cstdio>
 
 namespace velmora {
+
+namespace {
+void applyDevOptions(const DevOptions& options, AppServices& services, QQuickWindow* window)
+{
+    if (window && options.size.isValid())
+        window->resize(options.size);
+    if (!options.route.isEmpty())
+        services.router()->go(options.route);
+    if (!options.screenshotPath.isEmpty() && window) {
+        QTimer::singleShot(options.delayMs, window, [window, path = options.screenshotPath] {
+            const bool saved = window->grabWindow().save(path);
+            std::fprintf(stderr, saved ? "saved %s\n" : "could not save %s\n", qUtf8Printable(path));
+            QCoreApplication::exit(saved ? 0 : 3);
+        });
+    }
+}
+} // namespace
 
 int velmoraMain(QGuiApplication& app, PlatformRegistry& platform)
 {
@@ -27,10 +48,13 @@ int velmoraMain(QGuiApplication& app, PlatformRegistry& platform)
     bool uiFailed = false;
     auto steps = startup.runWindowSteps([&] {
         WindowManager* window = platform.windowManager();
-        if (!ui.start(window ? window->quickWindow() : nullptr)) {
+        QQuickWindow* quickWindow = window ? window->quickWindow() : nullptr;
+        if (!ui.start(quickWindow)) {
             uiFailed = true;
             app.exit(2);
+            return;
         }
+        applyDevOptions(DevOptions::parse(QCoreApplication::arguments()), services, quickWindow);
     });
     if (uiFailed)
         return 2;

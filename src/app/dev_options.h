@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace velmora {
+
+// Developer switches of the app, used by scripts/screenshot:
+//   --route PATH        navigate there once the window is up
+//   --size WxH          resize the window
+//   --screenshot FILE   save a PNG of the window after --delay ms (default 1500) and quit
+struct DevOptions {
+    QString route;
+    QSize size;
+    QString screenshotPath;
+    int delayMs = 1500;
+
+    [[nodiscard]] static DevOptions parse(const QStringList& arguments);
+};
+
+} // namespace velmora
