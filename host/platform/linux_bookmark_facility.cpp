@@ -30,10 +30,8 @@ QString LinuxBookmarkFacility::makeBookmark(const QString& path)
     const auto id = identityOf(absolute);
     if (!id)
         throw StateError(QStringLiteral("bookmark: no such file or folder: ") + absolute);
-    const QJsonObject data{{QStringLiteral("v"), 1},
-                           {QStringLiteral("path"), absolute},
-                           {QStringLiteral("dev"), QString::number(id->device)},
-                           {QStringLiteral("ino"), QString::number(id->inode)}};
+    const QJsonObject data{{QStringLiteral("v"), 1}, {QStringLiteral("path"), absolute},
+        {QStringLiteral("dev"), QString::number(id->device)}, {QStringLiteral("ino"), QString::number(id->inode)}};
     return QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
 }
 

@@ -47,8 +47,8 @@ QCoro::Task<std::optional<QString>> QtFilePicker::chooseFile(QString title, QStr
     co_return co_await runDialog(dialog);
 }
 
-QCoro::Task<std::optional<QString>> QtFilePicker::chooseSaveLocation(QString title, QString suggestedName,
-                                                                    QStringList extensions)
+QCoro::Task<std::optional<QString>> QtFilePicker::chooseSaveLocation(
+    QString title, QString suggestedName, QStringList extensions)
 {
     auto* dialog = new QFileDialog(nullptr, title);
     dialog->setAcceptMode(QFileDialog::AcceptSave);

@@ -11,7 +11,8 @@ public:
     using FilePicker::FilePicker;
     QCoro::Task<std::optional<QString>> chooseFolder(QString title) override;
     QCoro::Task<std::optional<QString>> chooseFile(QString title, QStringList extensions) override;
-    QCoro::Task<std::optional<QString>> chooseSaveLocation(QString title, QString suggestedName, QStringList extensions) override;
+    QCoro::Task<std::optional<QString>> chooseSaveLocation(
+        QString title, QString suggestedName, QStringList extensions) override;
 };
 
 } // namespace velmora

@@ -8,9 +8,18 @@ QuickWindowManager::QuickWindowManager(QQuickWindow* window, QObject* parent)
 {
 }
 
-bool QuickWindowManager::isFullScreen() const { return m_window && m_window->visibility() == QWindow::FullScreen; }
-bool QuickWindowManager::isMaximized() const { return m_window && m_window->visibility() == QWindow::Maximized; }
-bool QuickWindowManager::isMinimized() const { return m_window && m_window->visibility() == QWindow::Minimized; }
+bool QuickWindowManager::isFullScreen() const
+{
+    return m_window && m_window->visibility() == QWindow::FullScreen;
+}
+bool QuickWindowManager::isMaximized() const
+{
+    return m_window && m_window->visibility() == QWindow::Maximized;
+}
+bool QuickWindowManager::isMinimized() const
+{
+    return m_window && m_window->visibility() == QWindow::Minimized;
+}
 
 void QuickWindowManager::setFullScreen(bool on)
 {

@@ -8,8 +8,7 @@
 namespace velmora {
 
 namespace {
-template <class Job>
-QCoro::Task<> runJob(Job* job)
+template <class Job> QCoro::Task<> runJob(Job* job)
 {
     job->setAutoDelete(false);
     job->setInsecureFallback(false);

@@ -9,9 +9,9 @@
 #include "core/platform/window_manager.h"
 
 #include <QGuiApplication>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QQuickStyle>
 #include <cstdio>
 
 namespace velmora {

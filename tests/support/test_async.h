@@ -15,8 +15,7 @@ struct Outcome {
     bool done = false;
 };
 
-template <class T>
-QCoro::Task<> drive(QCoro::Task<T> task, std::optional<T>* result, Outcome* outcome)
+template <class T> QCoro::Task<> drive(QCoro::Task<T> task, std::optional<T>* result, Outcome* outcome)
 {
     try {
         result->emplace(co_await std::move(task));
@@ -50,8 +49,7 @@ inline void spin(Outcome& outcome, int timeoutMs)
 } // namespace detail
 
 // Runs the event loop until the task finishes and answers its result; rethrows its error.
-template <class T>
-T await(QCoro::Task<T> task, int timeoutMs = 10000)
+template <class T> T await(QCoro::Task<T> task, int timeoutMs = 10000)
 {
     std::optional<T> result;
     detail::Outcome outcome;

@@ -49,12 +49,18 @@ std::optional<QuilloPeriodRange> QuilloPeriodRange::fromYearMonth(const QString&
     const QDate first(a->first, a->second, 1);
     const QDate lastMonth(b->first, b->second, 1);
     const QDate last(b->first, b->second, lastMonth.daysInMonth());
-    return QuilloPeriodRange{QDateTime(first, QTime(0, 0), Qt::LocalTime),
-                             QDateTime(last, QTime(23, 59, 59, 999), Qt::LocalTime)};
+    return QuilloPeriodRange{
+        QDateTime(first, QTime(0, 0), Qt::LocalTime), QDateTime(last, QTime(23, 59, 59, 999), Qt::LocalTime)};
 }
 
-QString QuilloPeriodRange::fromYearMonthLabel() const { return yearMonthLabel(from); }
-QString QuilloPeriodRange::toYearMonthLabel() const { return yearMonthLabel(to); }
+QString QuilloPeriodRange::fromYearMonthLabel() const
+{
+    return yearMonthLabel(from);
+}
+QString QuilloPeriodRange::toYearMonthLabel() const
+{
+    return yearMonthLabel(to);
+}
 
 QString QuilloRouteArgs::toQuilloPath() const
 {
@@ -75,8 +81,8 @@ QuilloRouteArgs QuilloRouteArgs::fromQuery(const QMap<QString, QString>& paramet
     const QString mode = parameters.value(QStringLiteral("mode"));
     if (mode == QLatin1String("period") && parameters.contains(QStringLiteral("from"))
         && parameters.contains(QStringLiteral("to"))) {
-        if (auto range = QuilloPeriodRange::fromYearMonth(parameters.value(QStringLiteral("from")),
-                                                          parameters.value(QStringLiteral("to"))))
+        if (auto range = QuilloPeriodRange::fromYearMonth(
+                parameters.value(QStringLiteral("from")), parameters.value(QStringLiteral("to"))))
             return {QuilloMode::Period, range, std::nullopt, std::nullopt};
     }
     if (mode == QLatin1String("passed")) {
@@ -91,7 +97,7 @@ QuilloRouteArgs QuilloRouteArgs::fromQuery(const QMap<QString, QString>& paramet
 size_t qHash(const QuilloRouteArgs& args, size_t seed)
 {
     return qHashMulti(seed, static_cast<int>(args.mode), args.range ? args.range->from : QDateTime(),
-                      args.range ? args.range->to : QDateTime(), args.year.value_or(-1), args.month.value_or(-1));
+        args.range ? args.range->to : QDateTime(), args.year.value_or(-1), args.month.value_or(-1));
 }
 
 std::optional<int> periodYearFromPath(const QString& yearText)

@@ -32,15 +32,11 @@ QVariantMap queryMap(const QMap<QString, QString>& query)
 
 QVariantMap entryToMap(const Router::Entry& e)
 {
-    return QVariantMap{{QStringLiteral("location"), e.match.location},
-                       {QStringLiteral("path"), e.match.path},
-                       {QStringLiteral("pattern"), e.match.pattern},
-                       {QStringLiteral("screen"), e.match.screen},
-                       {QStringLiteral("page"), e.match.page},
-                       {QStringLiteral("params"), e.match.params},
-                       {QStringLiteral("query"), queryMap(e.match.query)},
-                       {QStringLiteral("extra"), e.extra},
-                       {QStringLiteral("key"), e.key}};
+    return QVariantMap{{QStringLiteral("location"), e.match.location}, {QStringLiteral("path"), e.match.path},
+        {QStringLiteral("pattern"), e.match.pattern}, {QStringLiteral("screen"), e.match.screen},
+        {QStringLiteral("page"), e.match.page}, {QStringLiteral("params"), e.match.params},
+        {QStringLiteral("query"), queryMap(e.match.query)}, {QStringLiteral("extra"), e.extra},
+        {QStringLiteral("key"), e.key}};
 }
 
 QString fillPattern(const QString& pattern, const QVariantMap& params)
@@ -65,7 +61,8 @@ Router::Router(OnboardingCompleteProvider* onboarding, QObject* parent)
 std::optional<QString> Router::topLevelRedirect(const QString& location) const
 {
     // Loading or failed counts as complete.
-    const bool complete = !m_onboarding || m_onboarding->loading() || m_onboarding->hasError() || m_onboarding->complete();
+    const bool complete
+        = !m_onboarding || m_onboarding->loading() || m_onboarding->hasError() || m_onboarding->complete();
     const QString path = pathOf(location);
     if (complete && path == kOnboarding)
         return QStringLiteral("/");

@@ -29,8 +29,8 @@ QString AppConfig::privacyPolicyUrl() const
 
 bool isLocalHost(const QString& host)
 {
-    static const QStringList local = {QStringLiteral("localhost"), QStringLiteral("127.0.0.1"),
-                                      QStringLiteral("10.0.2.2"), QStringLiteral("::1")};
+    static const QStringList local
+        = {QStringLiteral("localhost"), QStringLiteral("127.0.0.1"), QStringLiteral("10.0.2.2"), QStringLiteral("::1")};
     return local.contains(host.toLower());
 }
 
@@ -54,8 +54,8 @@ QString releaseUrlProblem(const QString& value)
 
 void assertReleaseConfigSafe(const AppConfig& config)
 {
-    const std::pair<const char*, QString> settings[] = {{"API_BASE_URL", config.apiBaseUrl},
-                                                        {"WEB_BASE_URL", config.webBaseUrl}};
+    const std::pair<const char*, QString> settings[]
+        = {{"API_BASE_URL", config.apiBaseUrl}, {"WEB_BASE_URL", config.webBaseUrl}};
     QStringList items;
     for (const auto& [name, value] : settings) {
         const QString problem = releaseUrlProblem(value);
@@ -66,9 +66,10 @@ void assertReleaseConfigSafe(const AppConfig& config)
     }
     if (items.isEmpty())
         return;
-    throw StateError(QStringLiteral("release ビルドの外部送信先が出荷できる形になっていません（") + items.join(QStringLiteral(" / "))
-                     + QStringLiteral("）。release の既定値は AppConfig.productionApiBaseUrl / productionWebBaseUrl です（")
-                     + QLatin1String(kDefineOption) + QStringLiteral("で上書きした場合はその値を確認してください）。"));
+    throw StateError(QStringLiteral("release ビルドの外部送信先が出荷できる形になっていません（")
+        + items.join(QStringLiteral(" / "))
+        + QStringLiteral("）。release の既定値は AppConfig.productionApiBaseUrl / productionWebBaseUrl です（")
+        + QLatin1String(kDefineOption) + QStringLiteral("で上書きした場合はその値を確認してください）。"));
 }
 
 void assertReleaseConfigSafe()

@@ -16,8 +16,9 @@ public:
     [[nodiscard]] virtual QCoro::Task<std::optional<QString>> chooseFolder(QString title) = 0;
     // extensions without dots, e.g. {"jpg", "heic"}
     [[nodiscard]] virtual QCoro::Task<std::optional<QString>> chooseFile(QString title, QStringList extensions) = 0;
-    [[nodiscard]] virtual QCoro::Task<std::optional<QString>> chooseSaveLocation(QString title, QString suggestedName,
-                                                                                 QStringList extensions) = 0;
+    [[nodiscard]] virtual QCoro::Task<std::optional<QString>> chooseSaveLocation(
+        QString title, QString suggestedName, QStringList extensions)
+        = 0;
 };
 
 } // namespace velmora

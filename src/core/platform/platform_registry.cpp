@@ -26,15 +26,45 @@ QObject* PlatformRegistry::service(const QString& channel) const
     return m_services.value(channel).data();
 }
 
-FilePicker* PlatformRegistry::filePicker() const { return get<FilePicker>(channels::FilePicker); }
-KeychainStore* PlatformRegistry::keychain() const { return get<KeychainStore>(channels::Keychain); }
-BookmarkFacility* PlatformRegistry::bookmarks() const { return get<BookmarkFacility>(channels::Bookmarks); }
-PackageInfo* PlatformRegistry::packageInfo() const { return get<PackageInfo>(channels::PackageInfo); }
-PhotoLibraryService* PlatformRegistry::photoLibrary() const { return get<PhotoLibraryService>(channels::PhotoLibrary); }
-ScreenInfo* PlatformRegistry::screenInfo() const { return get<ScreenInfo>(channels::ScreenInfo); }
-ShareService* PlatformRegistry::share() const { return get<ShareService>(channels::Share); }
-PreferencesStore* PlatformRegistry::preferences() const { return get<PreferencesStore>(channels::Preferences); }
-UrlOpener* PlatformRegistry::urlOpener() const { return get<UrlOpener>(channels::UrlOpener); }
-WindowManager* PlatformRegistry::windowManager() const { return get<WindowManager>(channels::WindowManager); }
+FilePicker* PlatformRegistry::filePicker() const
+{
+    return get<FilePicker>(channels::FilePicker);
+}
+KeychainStore* PlatformRegistry::keychain() const
+{
+    return get<KeychainStore>(channels::Keychain);
+}
+BookmarkFacility* PlatformRegistry::bookmarks() const
+{
+    return get<BookmarkFacility>(channels::Bookmarks);
+}
+PackageInfo* PlatformRegistry::packageInfo() const
+{
+    return get<PackageInfo>(channels::PackageInfo);
+}
+PhotoLibraryService* PlatformRegistry::photoLibrary() const
+{
+    return get<PhotoLibraryService>(channels::PhotoLibrary);
+}
+ScreenInfo* PlatformRegistry::screenInfo() const
+{
+    return get<ScreenInfo>(channels::ScreenInfo);
+}
+ShareService* PlatformRegistry::share() const
+{
+    return get<ShareService>(channels::Share);
+}
+PreferencesStore* PlatformRegistry::preferences() const
+{
+    return get<PreferencesStore>(channels::Preferences);
+}
+UrlOpener* PlatformRegistry::urlOpener() const
+{
+    return get<UrlOpener>(channels::UrlOpener);
+}
+WindowManager* PlatformRegistry::windowManager() const
+{
+    return get<WindowManager>(channels::WindowManager);
+}
 
 } // namespace velmora

@@ -29,11 +29,7 @@ public:
     [[nodiscard]] QObject* service(const QString& channel) const;
     [[nodiscard]] QStringList channels() const { return m_order; }
 
-    template <class T>
-    [[nodiscard]] T* get(const QString& channel) const
-    {
-        return qobject_cast<T*>(service(channel));
-    }
+    template <class T> [[nodiscard]] T* get(const QString& channel) const { return qobject_cast<T*>(service(channel)); }
 
     [[nodiscard]] FilePicker* filePicker() const;
     [[nodiscard]] KeychainStore* keychain() const;

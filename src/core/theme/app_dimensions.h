@@ -20,7 +20,10 @@ struct AppDimensionSet {
 };
 
 inline constexpr qreal kMaxTextScale = 1.3;
-[[nodiscard]] inline qreal clampTextScale(qreal systemScale) { return systemScale > kMaxTextScale ? kMaxTextScale : systemScale; }
+[[nodiscard]] inline qreal clampTextScale(qreal systemScale)
+{
+    return systemScale > kMaxTextScale ? kMaxTextScale : systemScale;
+}
 
 // The size set of the current window, installed by the app root.
 class AppDimensions : public QObject {

@@ -50,16 +50,17 @@ TEST(ConfigGuard, MessageListsEveryBadSettingInOrder)
 {
     const QString message = guardMessage(QStringLiteral("http://example.com"), QString());
     EXPECT_EQ(message,
-              QStringLiteral("release ビルドの外部送信先が出荷できる形になっていません（"
-                             "API_BASE_URL=http://example.com → https でない（http://） / "
-                             "WEB_BASE_URL=(未設定) → scheme が無い（https:// を付ける））。"
-                             "release の既定値は AppConfig.productionApiBaseUrl / productionWebBaseUrl です（"
-                             "cmake -Dで上書きした場合はその値を確認してください）。"));
+        QStringLiteral("release ビルドの外部送信先が出荷できる形になっていません（"
+                       "API_BASE_URL=http://example.com → https でない（http://） / "
+                       "WEB_BASE_URL=(未設定) → scheme が無い（https:// を付ける））。"
+                       "release の既定値は AppConfig.productionApiBaseUrl / productionWebBaseUrl です（"
+                       "cmake -Dで上書きした場合はその値を確認してください）。"));
 }
 
 TEST(ConfigGuard, OnlyTheBadSettingIsListed)
 {
-    const QString message = guardMessage(QStringLiteral("https://api.example.com"), QStringLiteral("https://localhost"));
+    const QString message
+        = guardMessage(QStringLiteral("https://api.example.com"), QStringLiteral("https://localhost"));
     EXPECT_FALSE(message.contains(QStringLiteral("API_BASE_URL")));
     EXPECT_TRUE(message.contains(QStringLiteral("WEB_BASE_URL=https://localhost → ローカルホスト")));
 }
@@ -67,5 +68,5 @@ TEST(ConfigGuard, OnlyTheBadSettingIsListed)
 TEST(ConfigGuard, PrivacyPolicyUnderTheWebBase)
 {
     EXPECT_EQ(AppConfig({QString(), QStringLiteral("https://velmora.example/")}).privacyPolicyUrl(),
-              QStringLiteral("https://velmora.example/privacy"));
+        QStringLiteral("https://velmora.example/privacy"));
 }

@@ -48,53 +48,51 @@ TEST(PeriodRange, SwapsAndSpansWholeMonths)
 TEST(PeriodRange, LeapFebruaryEndsOnThe29th)
 {
     EXPECT_EQ(QuilloPeriodRange::fromYearMonth(QStringLiteral("2024-02"), QStringLiteral("2024-02"))->to.date(),
-              QDate(2024, 2, 29));
+        QDate(2024, 2, 29));
     EXPECT_EQ(QuilloPeriodRange::fromYearMonth(QStringLiteral("2023-02"), QStringLiteral("2023-02"))->to.date(),
-              QDate(2023, 2, 28));
+        QDate(2023, 2, 28));
 }
 
 TEST(PeriodRange, RejectsMalformedTexts)
 {
-    for (const char* bad : {"2024-5", "24-05", "2024-13", "2024-00", "0000-01", "2024-05-01", " 2024-05", "２０２４-05"})
+    for (const char* bad :
+        {"2024-5", "24-05", "2024-13", "2024-00", "0000-01", "2024-05-01", " 2024-05", "２０２４-05"})
         EXPECT_FALSE(QuilloPeriodRange::fromYearMonth(QString::fromUtf8(bad), QStringLiteral("2024-06"))) << bad;
     EXPECT_TRUE(QuilloPeriodRange::fromYearMonth(QStringLiteral("0001-01"), QStringLiteral("9999-12")));
 }
 
 TEST(RouteArgs, QueryRoundTripAndFallbacks)
 {
-    const auto period = QuilloRouteArgs::fromQuery(
-        query({{QStringLiteral("mode"), QStringLiteral("period")}, {QStringLiteral("from"), QStringLiteral("2024-05")},
-               {QStringLiteral("to"), QStringLiteral("2023-11")}}));
+    const auto period = QuilloRouteArgs::fromQuery(query({{QStringLiteral("mode"), QStringLiteral("period")},
+        {QStringLiteral("from"), QStringLiteral("2024-05")}, {QStringLiteral("to"), QStringLiteral("2023-11")}}));
     EXPECT_EQ(period.mode, QuilloMode::Period);
     EXPECT_EQ(period.toQueryString(), QStringLiteral("?mode=period&from=2023-11&to=2024-05"));
 
-    const auto badPeriod = QuilloRouteArgs::fromQuery(
-        query({{QStringLiteral("mode"), QStringLiteral("period")}, {QStringLiteral("from"), QStringLiteral("2024-5")},
-               {QStringLiteral("to"), QStringLiteral("2024-06")}}));
+    const auto badPeriod = QuilloRouteArgs::fromQuery(query({{QStringLiteral("mode"), QStringLiteral("period")},
+        {QStringLiteral("from"), QStringLiteral("2024-5")}, {QStringLiteral("to"), QStringLiteral("2024-06")}}));
     EXPECT_EQ(badPeriod, QuilloRouteArgs{});
 
-    const auto passed = QuilloRouteArgs::fromQuery(
-        query({{QStringLiteral("mode"), QStringLiteral("passed")}, {QStringLiteral("year"), QStringLiteral("2024")},
-               {QStringLiteral("month"), QStringLiteral("2")}}));
+    const auto passed = QuilloRouteArgs::fromQuery(query({{QStringLiteral("mode"), QStringLiteral("passed")},
+        {QStringLiteral("year"), QStringLiteral("2024")}, {QStringLiteral("month"), QStringLiteral("2")}}));
     EXPECT_EQ(passed.mode, QuilloMode::Passed);
     EXPECT_EQ(passed.toQuilloPath(), QStringLiteral("/quillo/auto?mode=passed&year=2024&month=2"));
 
     for (const char* month : {"13", "0", "x", ""}) {
-        const auto bad = QuilloRouteArgs::fromQuery(
-            query({{QStringLiteral("mode"), QStringLiteral("passed")}, {QStringLiteral("year"), QStringLiteral("2024")},
-                   {QStringLiteral("month"), QString::fromUtf8(month)}}));
+        const auto bad = QuilloRouteArgs::fromQuery(query({{QStringLiteral("mode"), QStringLiteral("passed")},
+            {QStringLiteral("year"), QStringLiteral("2024")}, {QStringLiteral("month"), QString::fromUtf8(month)}}));
         EXPECT_EQ(bad.mode, QuilloMode::Auto) << month;
     }
     EXPECT_EQ(QuilloRouteArgs::fromQuery({}).mode, QuilloMode::Auto);
-    EXPECT_EQ(QuilloRouteArgs::fromQuery(query({{QStringLiteral("mode"), QStringLiteral("other")}})).mode, QuilloMode::Auto);
+    EXPECT_EQ(
+        QuilloRouteArgs::fromQuery(query({{QStringLiteral("mode"), QStringLiteral("other")}})).mode, QuilloMode::Auto);
 }
 
 TEST(RouteArgs, PassedWithoutMonthAndPeriodWithoutRangeSerialiseAsAuto)
 {
     EXPECT_EQ((QuilloRouteArgs{QuilloMode::Passed, std::nullopt, 2024, std::nullopt}.toQueryString()),
-              QStringLiteral("?mode=auto"));
+        QStringLiteral("?mode=auto"));
     EXPECT_EQ((QuilloRouteArgs{QuilloMode::Period, std::nullopt, std::nullopt, std::nullopt}.toQueryString()),
-              QStringLiteral("?mode=auto"));
+        QStringLiteral("?mode=auto"));
 }
 
 TEST(RouteArgs, EqualityAndHashCoverAllFields)
@@ -113,27 +111,29 @@ TEST(DetailScope, QueryCombinations)
     ASSERT_TRUE(month);
     EXPECT_EQ(month->kind, DetailScopeKind::Month);
 
-    const auto book = detailScopeFromQuery(12, query({{QStringLiteral("book"), QStringLiteral("3")},
-                                                      {QStringLiteral("mood"), QStringLiteral("calm")}}));
+    const auto book = detailScopeFromQuery(
+        12, query({{QStringLiteral("book"), QStringLiteral("3")}, {QStringLiteral("mood"), QStringLiteral("calm")}}));
     ASSERT_TRUE(book);
     EXPECT_EQ(book->kind, DetailScopeKind::CustomBook);
     EXPECT_EQ(book->bookId, 3);
     EXPECT_EQ(book->mood, QStringLiteral("calm"));
 
-    const auto mood = detailScopeFromQuery(12, query({{QStringLiteral("scope"), QStringLiteral("mood")},
-                                                      {QStringLiteral("mood"), QStringLiteral("happy")}}));
+    const auto mood = detailScopeFromQuery(12,
+        query({{QStringLiteral("scope"), QStringLiteral("mood")}, {QStringLiteral("mood"), QStringLiteral("happy")}}));
     ASSERT_TRUE(mood);
     EXPECT_EQ(mood->kind, DetailScopeKind::MoodBook);
 
     // A book id below 1 or not a number means no book.
-    EXPECT_EQ(detailScopeFromQuery(12, query({{QStringLiteral("book"), QStringLiteral("0")}}))->kind, DetailScopeKind::Month);
-    EXPECT_EQ(detailScopeFromQuery(12, query({{QStringLiteral("book"), QStringLiteral("x")}}))->kind, DetailScopeKind::Month);
+    EXPECT_EQ(
+        detailScopeFromQuery(12, query({{QStringLiteral("book"), QStringLiteral("0")}}))->kind, DetailScopeKind::Month);
+    EXPECT_EQ(
+        detailScopeFromQuery(12, query({{QStringLiteral("book"), QStringLiteral("x")}}))->kind, DetailScopeKind::Month);
 
-    EXPECT_FALSE(detailScopeFromQuery(12, query({{QStringLiteral("scope"), QStringLiteral("mood")},
-                                                 {QStringLiteral("mood"), QStringLiteral("happy")},
-                                                 {QStringLiteral("book"), QStringLiteral("3")}})));
-    EXPECT_FALSE(detailScopeFromQuery(12, query({{QStringLiteral("scope"), QStringLiteral("mood")},
-                                                 {QStringLiteral("mood"), QStringLiteral("Happy")}})));
+    EXPECT_FALSE(detailScopeFromQuery(12,
+        query({{QStringLiteral("scope"), QStringLiteral("mood")}, {QStringLiteral("mood"), QStringLiteral("happy")},
+            {QStringLiteral("book"), QStringLiteral("3")}})));
+    EXPECT_FALSE(detailScopeFromQuery(12,
+        query({{QStringLiteral("scope"), QStringLiteral("mood")}, {QStringLiteral("mood"), QStringLiteral("Happy")}})));
     EXPECT_FALSE(detailScopeFromQuery(12, query({{QStringLiteral("scope"), QStringLiteral("mood")}})));
     EXPECT_FALSE(detailScopeFromQuery(12, query({{QStringLiteral("scope"), QStringLiteral("month")}})));
 }
@@ -245,8 +245,9 @@ TEST(Router, GoReplacesTheStackWithThePagesBelow)
     QStringList screens;
     for (const auto& e : f.router.stack())
         screens << e.match.screen;
-    EXPECT_EQ(screens, (QStringList{QStringLiteral("HomePage"), QStringLiteral("QuilloModeSelectPage"),
-                                    QStringLiteral("YearSelectPage"), QStringLiteral("PeriodSelectPage")}));
+    EXPECT_EQ(screens,
+        (QStringList{QStringLiteral("HomePage"), QStringLiteral("QuilloModeSelectPage"),
+            QStringLiteral("YearSelectPage"), QStringLiteral("PeriodSelectPage")}));
     f.router.go(QStringLiteral("/"));
     EXPECT_EQ(f.router.depth(), 1);
 }

@@ -17,7 +17,8 @@ TEST(Startup, FailingGuardStopsBeforeTheWindow)
     FakePlatform platform;
     StartupSequence startup(platform.registry, AppConfig{QStringLiteral("http://example.com"), kSafe.webBaseUrl});
     EXPECT_FALSE(startup.runEarlySteps());
-    EXPECT_TRUE(startup.guardMessage().contains(QStringLiteral("API_BASE_URL=http://example.com → https でない（http://）")));
+    EXPECT_TRUE(
+        startup.guardMessage().contains(QStringLiteral("API_BASE_URL=http://example.com → https でない（http://）")));
     // The caller stops here: nothing touched the window or the grants.
     EXPECT_FALSE(platform.log.contains(QStringLiteral("window.")));
     EXPECT_FALSE(platform.log.contains(QStringLiteral("bookmark.")));
@@ -26,8 +27,8 @@ TEST(Startup, FailingGuardStopsBeforeTheWindow)
 TEST(Startup, GrantsAreRestoredBeforeTheWindowThenUiStarts)
 {
     FakePlatform platform;
-    platform.preferences.values.insert(QString::fromLatin1(kBookmarksPreferenceKey),
-                                       QStringLiteral(R"({"/photos":"bm:/photos"})"));
+    platform.preferences.values.insert(
+        QString::fromLatin1(kBookmarksPreferenceKey), QStringLiteral(R"({"/photos":"bm:/photos"})"));
     platform.window.maximized = true;
     StartupSequence startup(platform.registry, kSafe);
     ASSERT_TRUE(startup.runEarlySteps());
@@ -38,10 +39,9 @@ TEST(Startup, GrantsAreRestoredBeforeTheWindowThenUiStarts)
     }));
     ASSERT_TRUE(uiStarted);
     const QStringList expected = {QStringLiteral("bookmark.start /photos"), QStringLiteral("window.init"),
-                                  QStringLiteral("window.ready"), QStringLiteral("window.unmaximize"),
-                                  QStringLiteral("window.size 1200x800"), QStringLiteral("window.minSize 800x500@1"),
-                                  QStringLiteral("window.title Velmora"), QStringLiteral("window.show"),
-                                  QStringLiteral("window.focus"), QStringLiteral("ui.start")};
+        QStringLiteral("window.ready"), QStringLiteral("window.unmaximize"), QStringLiteral("window.size 1200x800"),
+        QStringLiteral("window.minSize 800x500@1"), QStringLiteral("window.title Velmora"),
+        QStringLiteral("window.show"), QStringLiteral("window.focus"), QStringLiteral("ui.start")};
     qsizetype last = -1;
     for (const QString& step : expected) {
         const qsizetype at = platform.log.indexOf(step);
@@ -53,8 +53,8 @@ TEST(Startup, GrantsAreRestoredBeforeTheWindowThenUiStarts)
 TEST(Startup, FailingGrantRestoreDoesNotStopStartUp)
 {
     FakePlatform platform;
-    platform.preferences.values.insert(QString::fromLatin1(kBookmarksPreferenceKey),
-                                       QStringLiteral(R"({"/photos":"bm:/photos"})"));
+    platform.preferences.values.insert(
+        QString::fromLatin1(kBookmarksPreferenceKey), QStringLiteral(R"({"/photos":"bm:/photos"})"));
     platform.bookmarks.throwOnResolve = true;
     StartupSequence startup(platform.registry, kSafe);
     ASSERT_TRUE(startup.runEarlySteps());
@@ -82,6 +82,7 @@ TEST(Startup, LeavesFullScreenAndRestoresMinimised)
     StartupSequence startup(platform.registry, kSafe);
     ASSERT_TRUE(startup.runEarlySteps());
     await(startup.runWindowSteps({}));
-    EXPECT_LT(platform.log.indexOf(QStringLiteral("window.fullScreen 0")), platform.log.indexOf(QStringLiteral("window.restore")));
+    EXPECT_LT(platform.log.indexOf(QStringLiteral("window.fullScreen 0")),
+        platform.log.indexOf(QStringLiteral("window.restore")));
     EXPECT_TRUE(platform.log.contains(QStringLiteral("window.minSize 800x500@2")));
 }
