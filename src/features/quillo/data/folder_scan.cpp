@@ -1,0 +1,341 @@
+#include "features/quillo/data/folder_scan.h"
+
+#include "core/photo/photo_metadata_readers.h"
+#include "core/photo/photo_source_key.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+#include <QtConcurrent>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <unistd.h>
+#include <atomic>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace velmora {
+
+namespace {
+
+// Photos handed to the interface thread per event-loop turn, so it never stalls.
+constexpr qsizetype kDeliverySlice = 256;
+// Counting updates are thinned out to about one per frame.
+constexpr qint64 kCountingIntervalMs = 16;
+
+struct Candidate {
+    QString path;
+    QString fileName;
+    QDateTime modified;
+};
+
+struct Facts {
+    QSize size;
+    std::optional<QDateTime> exif;
+};
+
+QDateTime modificationTime(const struct stat& st)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+}
+
+// Names that are not valid in the file-name encoding cannot round-trip through
+// QString, so a path built from them would point elsewhere: they are skipped.
+std::optional<QString> decodeName(const char* raw)
+{
+    const QByteArray bytes(raw);
+    QString name = QFile::decodeName(bytes);
+    if (QFile::encodeName(name) != bytes)
+        return std::nullopt;
+    return name;
+}
+
+} // namespace
+
+bool hasAcceptedPhotoExtension(const QString& path)
+{
+    static const QStringList accepted = {QStringLiteral(".jpg"),  QStringLiteral(".jpeg"), QStringLiteral(".png"),
+                                         QStringLiteral(".heic"), QStringLiteral(".heif"), QStringLiteral(".gif"),
+                                         QStringLiteral(".webp"), QStringLiteral(".bmp"),  QStringLiteral(".tiff"),
+                                         QStringLiteral(".tif")};
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    return accepted.contains(path.mid(dot).toLower());
+}
+
+struct FolderScan::Shared {
+    std::atomic<bool> cancelled{false};
+};
+
+namespace {
+
+struct Listing {
+    QList<Candidate> candidates;
+    int skipped = 0;
+};
+
+// Depth-first walk with openat/fstatat so links are never followed.
+void listFolder(int dirFd, const QString& dirPath, bool recursive, const QSet<QString>& passed,
+                const QSet<QString>& registered, Listing& out, const std::atomic<bool>& cancelled,
+                const std::function<void(int)>& progress)
+{
+    DIR* dir = fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        ++out.skipped;
+        return;
+    }
+    while (!cancelled.load(std::memory_order_relaxed)) {
+        errno = 0;
+        const dirent* entry = readdir(dir);
+        if (!entry) {
+            if (errno != 0)
+                ++out.skipped;
+            break;
+        }
+        const char* raw = entry->d_name;
+        if (std::strcmp(raw, ".") == 0 || std::strcmp(raw, "..") == 0)
+            continue;
+        const auto name = decodeName(raw);
+        if (!name) {
+            ++out.skipped;
+            continue;
+        }
+        unsigned char type = entry->d_type;
+        struct stat st {};
+        bool haveStat = false;
+        if (type == DT_UNKNOWN) {
+            if (fstatat(dirfd(dir), raw, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                ++out.skipped;
+                continue;
+            }
+            haveStat = true;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
+        }
+        const QString path = dirPath + QLatin1Char('/') + *name;
+        if (type == DT_DIR) {
+            if (!recursive)
+                continue;
+            const int child = openat(dirfd(dir), raw, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child < 0) {
+                ++out.skipped;
+                continue;
+            }
+            listFolder(child, path, recursive, passed, registered, out, cancelled, progress);
+            continue;
+        }
+        if (type != DT_REG || !hasAcceptedPhotoExtension(*name))
+            continue;
+        if (registered.contains(path) || passed.contains(path))
+            continue;
+        if (!haveStat && fstatat(dirfd(dir), raw, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            ++out.skipped;
+            continue;
+        }
+        out.candidates.append({path, *name, modificationTime(st)});
+        progress(int(out.candidates.size()));
+    }
+    closedir(dir);
+}
+
+} // namespace
+
+FolderScan::FolderScan(QString folder, bool recursive, QSet<QString> passedPaths, QSet<QString> registeredPaths,
+                       QObject* parent)
+    : QObject(parent)
+    , m_folder(std::move(folder))
+    , m_recursive(recursive)
+    , m_passed(std::move(passedPaths))
+    , m_registered(std::move(registeredPaths))
+    , m_shared(std::make_shared<Shared>())
+{
+}
+
+FolderScan::~FolderScan()
+{
+    m_shared->cancelled = true;
+}
+
+bool FolderScan::isRunning() const
+{
+    return m_running;
+}
+
+void FolderScan::cancel()
+{
+    m_shared->cancelled = true;
+    m_running = false;
+}
+
+void FolderScan::start()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    const QString folder = QFileInfo(m_folder).absoluteFilePath();
+    QPointer<FolderScan> self(this);
+    std::shared_ptr<Shared> shared = m_shared;
+    auto post = [self, shared](auto fn) {
+        // Posted to the application object, which outlives the worker; the scan
+        // itself is only looked at on the interface thread.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, shared, fn = std::move(fn)]() mutable {
+                if (self && !shared->cancelled)
+                    fn(self.data());
+            },
+            Qt::QueuedConnection);
+    };
+
+    QThreadPool::globalInstance()->start([folder, recursive = m_recursive, passed = m_passed,
+                                          registered = m_registered, shared, post]() {
+        const QByteArray encoded = QFile::encodeName(folder);
+        struct stat st {};
+        if (::stat(encoded.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            post([](FolderScan* scan) { scan->deliver({}, 0); });
+            return;
+        }
+        Listing listing;
+        QElapsedTimer sinceCount;
+        sinceCount.start();
+        auto progress = [&](int count) {
+            if (sinceCount.elapsed() >= kCountingIntervalMs || count == 1) {
+                sinceCount.restart();
+                post([count](FolderScan* scan) { Q_EMIT scan->counting(count); });
+            }
+        };
+        const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            listing.skipped += 1;
+        } else {
+            listFolder(fd, folder, recursive, passed, registered, listing, shared->cancelled, progress);
+        }
+        if (shared->cancelled)
+            return;
+        const int total = int(listing.candidates.size());
+        post([total](FolderScan* scan) {
+            if (total > 0)
+                Q_EMIT scan->counting(total);
+            Q_EMIT scan->resolving();
+        });
+
+        // Metadata over both cores; the order of the results is the order of the paths.
+        const QList<Facts> facts = QtConcurrent::blockingMapped(listing.candidates, [&shared](const Candidate& c) {
+            if (shared->cancelled)
+                return Facts{};
+            return Facts{resolvePhotoPixelSizeSync(c.path), readExifTakenAtSync(c.path)};
+        });
+        if (shared->cancelled)
+            return;
+
+        QList<UnprocessedPhoto> photos;
+        photos.reserve(listing.candidates.size());
+        int skipped = listing.skipped;
+        for (qsizetype i = 0; i < listing.candidates.size(); ++i) {
+            const Candidate& c = listing.candidates.at(i);
+            const Facts& f = facts.at(i);
+            if ((f.size.width() <= 0 || f.size.height() <= 0) && isPixelSizeReadable(c.path)) {
+                ++skipped;
+                continue;
+            }
+            const QDateTime takenAt = resolvePhotoTakenAt(c.modified, std::nullopt, f.exif);
+            NewPhotoData data;
+            data.localPath = c.path;
+            data.takenAt = takenAt;
+            data.title = c.fileName;
+            data.width = qMax(0, f.size.width());
+            data.height = qMax(0, f.size.height());
+            photos.append({data, takenAt});
+        }
+        sortForSession(photos);
+        post([photos = std::move(photos), skipped](FolderScan* scan) mutable { scan->deliver(std::move(photos), skipped); });
+    });
+}
+
+void FolderScan::deliver(QList<UnprocessedPhoto> photos, int skipped)
+{
+    m_pending = std::move(photos);
+    m_next = 0;
+    m_skipped = skipped;
+    deliverSlice();
+}
+
+void FolderScan::deliverSlice()
+{
+    const qsizetype end = qMin(m_pending.size(), m_next + kDeliverySlice);
+    while (m_next < end) {
+        if (m_shared->cancelled)
+            return;
+        Q_EMIT photoFound(m_pending.at(m_next++));
+    }
+    if (m_shared->cancelled)
+        return;
+    if (m_next < m_pending.size()) {
+        QTimer::singleShot(0, this, &FolderScan::deliverSlice);
+        return;
+    }
+    m_pending.clear();
+    m_running = false;
+    Q_EMIT completed(m_skipped);
+}
+
+void sortForSession(QList<UnprocessedPhoto>& photos)
+{
+    std::stable_sort(photos.begin(), photos.end(), [](const UnprocessedPhoto& a, const UnprocessedPhoto& b) {
+        if (a.takenAt != b.takenAt)
+            return a.takenAt < b.takenAt;
+        return a.photo.title.value_or(QString()) < b.photo.title.value_or(QString());
+    });
+}
+
+bool folderHasSubdirectory(const QString& folder)
+{
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent* entry = readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st {};
+            if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
+                type = DT_DIR;
+        }
+        if (type == DT_DIR) {
+            found = true;
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
+QCoro::Task<std::optional<NewPhotoData>> buildPhotoDataFromFile(QString path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        co_return std::nullopt;
+    const QDateTime modified = info.lastModified();
+    const QSize size = co_await resolvePhotoPixelSize(path);
+    if ((size.width() <= 0 || size.height() <= 0) && isPixelSizeReadable(path))
+        co_return std::nullopt;
+    const auto exif = co_await readExifTakenAt(path);
+    NewPhotoData data;
+    data.localPath = path;
+    data.takenAt = resolvePhotoTakenAt(modified, std::nullopt, exif);
+    data.title = basenameOf(path);
+    data.width = qMax(0, size.width());
+    data.height = qMax(0, size.height());
+    co_return data;
+}
+
+} // namespace velmora
