@@ -119,30 +119,30 @@ void SchemaMigrator::copyPassedPhotosOutOfSkipStatus()
                      "AND p.taken_at IS NOT NULL ORDER BY p.id LIMIT 1), "
                      "s.last_skipped_at, s.updated_at, s.created_at), "
                      "COALESCE(s.last_skipped_at, s.updated_at, s.created_at, ")
-         + kNowSeconds + "), COALESCE(s.created_at, s.updated_at, " + kNowSeconds + ") "
-         + "FROM skip_status s "
-           "WHERE (s.is_hidden = 1 OR s.is_skipped = 1) "
-           "AND NOT EXISTS (SELECT 1 FROM passed_photos pp WHERE pp.asset_id = s.asset_id)");
+        + kNowSeconds + "), COALESCE(s.created_at, s.updated_at, " + kNowSeconds + ") "
+        + "FROM skip_status s "
+          "WHERE (s.is_hidden = 1 OR s.is_skipped = 1) "
+          "AND NOT EXISTS (SELECT 1 FROM passed_photos pp WHERE pp.asset_id = s.asset_id)");
 }
 
 void SchemaMigrator::mergeDuplicatePhotos()
 {
     // The survivor of each group is its smallest id; meanings and month covers move to it before the rest go.
-    static constexpr const char* kAssetSurvivor =
-        "(SELECT MIN(s.id) FROM photos s WHERE s.asset_id = (SELECT d.asset_id FROM photos d WHERE d.id = %1))";
-    static constexpr const char* kAssetDuplicates =
-        "(SELECT d.id FROM photos d WHERE d.asset_id IS NOT NULL AND d.asset_id != '' "
-        "AND d.id != (SELECT MIN(s.id) FROM photos s WHERE s.asset_id = d.asset_id))";
-    static constexpr const char* kPathSurvivor =
-        "(SELECT MIN(s.id) FROM photos s WHERE s.asset_id IS NULL "
-        "AND s.local_path = (SELECT d.local_path FROM photos d WHERE d.id = %1))";
-    static constexpr const char* kPathDuplicates =
-        "(SELECT d.id FROM photos d WHERE d.asset_id IS NULL AND d.local_path IS NOT NULL AND d.local_path != '' "
-        "AND d.id != (SELECT MIN(s.id) FROM photos s WHERE s.asset_id IS NULL AND s.local_path = d.local_path))";
+    static constexpr const char* kAssetSurvivor
+        = "(SELECT MIN(s.id) FROM photos s WHERE s.asset_id = (SELECT d.asset_id FROM photos d WHERE d.id = %1))";
+    static constexpr const char* kAssetDuplicates
+        = "(SELECT d.id FROM photos d WHERE d.asset_id IS NOT NULL AND d.asset_id != '' "
+          "AND d.id != (SELECT MIN(s.id) FROM photos s WHERE s.asset_id = d.asset_id))";
+    static constexpr const char* kPathSurvivor
+        = "(SELECT MIN(s.id) FROM photos s WHERE s.asset_id IS NULL "
+          "AND s.local_path = (SELECT d.local_path FROM photos d WHERE d.id = %1))";
+    static constexpr const char* kPathDuplicates
+        = "(SELECT d.id FROM photos d WHERE d.asset_id IS NULL AND d.local_path IS NOT NULL AND d.local_path != '' "
+          "AND d.id != (SELECT MIN(s.id) FROM photos s WHERE s.asset_id IS NULL AND s.local_path = d.local_path))";
 
     const auto move = [this](const char* table, const char* column, const char* survivor, const char* duplicates) {
-        const QString target = QString::fromLatin1(survivor).arg(QStringLiteral("%1.%2").arg(QLatin1String(table),
-                                                                                              QLatin1String(column)));
+        const QString target = QString::fromLatin1(survivor).arg(
+            QStringLiteral("%1.%2").arg(QLatin1String(table), QLatin1String(column)));
         exec(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IN %4")
                  .arg(QLatin1String(table), QLatin1String(column), target, QLatin1String(duplicates))
                  .toStdString());
@@ -160,7 +160,8 @@ void SchemaMigrator::collapseDuplicatePassedPaths()
     // Moving paths out of asset_id can give two passes of one file; the unique path index that follows would
     // then fail and no upgrade could ever open the store. One pass per file is all a pass says: keep the oldest row.
     exec("DELETE FROM passed_photos WHERE asset_id IS NULL AND local_path IS NOT NULL AND local_path != '' "
-         "AND id != (SELECT MIN(s.id) FROM passed_photos s WHERE s.asset_id IS NULL AND s.local_path = passed_photos.local_path)");
+         "AND id != (SELECT MIN(s.id) FROM passed_photos s WHERE s.asset_id IS NULL AND s.local_path = "
+         "passed_photos.local_path)");
 }
 
 } // namespace velmora::db

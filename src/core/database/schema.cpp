@@ -30,7 +30,8 @@ void checkVersion(SchemaMigrator& migrator, int version)
                            .arg(kSchemaVersion));
     }
     if (version < 0)
-        throw AppError(QStringLiteral("The database has an invalid schema version %1; it was left untouched").arg(version));
+        throw AppError(
+            QStringLiteral("The database has an invalid schema version %1; it was left untouched").arg(version));
     // Version 0 means a new file; one that already holds tables belongs to something else and is not ours to fill.
     if (version == 0 && migrator.hasRow("SELECT 1 FROM sqlite_master WHERE name NOT LIKE 'sqlite_%'")) {
         throw AppError(QStringLiteral("The file is an SQLite database of another program (tables but no schema "

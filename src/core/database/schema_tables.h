@@ -28,19 +28,19 @@ struct TableDef {
 [[nodiscard]] std::string createTableSql(const TableDef& table, std::string_view as, bool ifNotExists);
 
 inline constexpr const char* kCreateMeaningsPhotoIdIndex = "CREATE INDEX idx_meanings_photo_id ON meanings (photo_id)";
-inline constexpr const char* kCreateCustomBookPhotosPhotoIdIndex =
-    "CREATE INDEX idx_custom_book_photos_photo_id ON custom_book_photos (photo_id)";
-inline constexpr const char* kCreatePhotosAssetIdIndex =
-    "CREATE UNIQUE INDEX IF NOT EXISTS idx_photos_asset_id ON photos(asset_id) "
-    "WHERE asset_id IS NOT NULL AND asset_id != ''";
-inline constexpr const char* kCreatePhotosLocalPathIndex =
-    "CREATE UNIQUE INDEX IF NOT EXISTS idx_photos_local_path ON photos(local_path) "
-    "WHERE local_path IS NOT NULL AND local_path != '' AND asset_id IS NULL";
-inline constexpr const char* kCreatePassedPhotosAssetIdIndex =
-    "CREATE UNIQUE INDEX IF NOT EXISTS idx_passed_photos_asset_id ON passed_photos(asset_id) "
-    "WHERE asset_id IS NOT NULL AND asset_id != ''";
-inline constexpr const char* kCreatePassedPhotosLocalPathIndex =
-    "CREATE UNIQUE INDEX IF NOT EXISTS idx_passed_photos_local_path ON passed_photos(local_path) "
-    "WHERE local_path IS NOT NULL AND local_path != '' AND asset_id IS NULL";
+inline constexpr const char* kCreateCustomBookPhotosPhotoIdIndex
+    = "CREATE INDEX idx_custom_book_photos_photo_id ON custom_book_photos (photo_id)";
+inline constexpr const char* kCreatePhotosAssetIdIndex
+    = "CREATE UNIQUE INDEX IF NOT EXISTS idx_photos_asset_id ON photos(asset_id) "
+      "WHERE asset_id IS NOT NULL AND asset_id != ''";
+inline constexpr const char* kCreatePhotosLocalPathIndex
+    = "CREATE UNIQUE INDEX IF NOT EXISTS idx_photos_local_path ON photos(local_path) "
+      "WHERE local_path IS NOT NULL AND local_path != '' AND asset_id IS NULL";
+inline constexpr const char* kCreatePassedPhotosAssetIdIndex
+    = "CREATE UNIQUE INDEX IF NOT EXISTS idx_passed_photos_asset_id ON passed_photos(asset_id) "
+      "WHERE asset_id IS NOT NULL AND asset_id != ''";
+inline constexpr const char* kCreatePassedPhotosLocalPathIndex
+    = "CREATE UNIQUE INDEX IF NOT EXISTS idx_passed_photos_local_path ON passed_photos(local_path) "
+      "WHERE local_path IS NOT NULL AND local_path != '' AND asset_id IS NULL";
 
 } // namespace velmora::db::schema

@@ -34,20 +34,21 @@ QByteArray databaseWith(const QString& path, const std::string& sql)
 
 const Refused kRefused[] = {
     {"text file",
-     [](const QString& p) { return writeBytes(p, QByteArray("日記のメモ\nnot a database at all\n").repeated(200)); },
-     "cannot be read"},
+        [](const QString& p) { return writeBytes(p, QByteArray("日記のメモ\nnot a database at all\n").repeated(200)); },
+        "cannot be read"},
     {"damaged database header",
-     [](const QString& p) { return writeBytes(p, QByteArray("SQLite format 3", 16) + QByteArray(4080, '\x7f')); },
-     "cannot be read"},
+        [](const QString& p) { return writeBytes(p, QByteArray("SQLite format 3", 16) + QByteArray(4080, '\x7f')); },
+        "cannot be read"},
     {"newer schema",
-     [](const QString& p) {
-         return databaseWith(p, "CREATE TABLE photos (id INTEGER PRIMARY KEY, future TEXT); "
-                                "INSERT INTO photos VALUES (1, 'kept'); PRAGMA user_version = 18;");
-     },
-     "version 18, newer"},
+        [](const QString& p) {
+            return databaseWith(p,
+                "CREATE TABLE photos (id INTEGER PRIMARY KEY, future TEXT); "
+                "INSERT INTO photos VALUES (1, 'kept'); PRAGMA user_version = 18;");
+        },
+        "version 18, newer"},
     {"another program's database",
-     [](const QString& p) { return databaseWith(p, "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT);"); },
-     "another program"},
+        [](const QString& p) { return databaseWith(p, "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT);"); },
+        "another program"},
 };
 
 TEST(SchemaRefusalTest, RefusesFilesItCannotUseAndLeavesTheirBytesAlone)
