@@ -12,7 +12,9 @@ public:
     using PhotoLibraryService::PhotoLibraryService;
     QCoro::Task<PhotoPermissionState> requestAccess() override { co_return PhotoPermissionState::Authorized; }
     QCoro::Task<int> countImageAssets(QString) override { co_return 0; }
-    QCoro::Task<std::optional<QDateTime>> oldestImageAssetDate() override { co_return std::nullopt; }
+    QCoro::Task<QList<PhotoAsset>> listImageAssets(AssetQuery) override { co_return {}; }
+    QCoro::Task<QList<PhotoAlbum>> listAlbums(AlbumQuery) override { co_return {}; }
+    QCoro::Task<std::optional<PhotoAsset>> assetById(QString) override { co_return std::nullopt; }
     QCoro::Task<> openSettings() override { co_return; }
 };
 

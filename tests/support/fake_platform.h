@@ -86,7 +86,9 @@ public:
     PhotoPermissionState permission = PhotoPermissionState::Authorized;
     QCoro::Task<PhotoPermissionState> requestAccess() override { co_return permission; }
     QCoro::Task<int> countImageAssets(QString) override { co_return 0; }
-    QCoro::Task<std::optional<QDateTime>> oldestImageAssetDate() override { co_return std::nullopt; }
+    QCoro::Task<QList<PhotoAsset>> listImageAssets(AssetQuery) override { co_return {}; }
+    QCoro::Task<QList<PhotoAlbum>> listAlbums(AlbumQuery) override { co_return {}; }
+    QCoro::Task<std::optional<PhotoAsset>> assetById(QString) override { co_return std::nullopt; }
     QCoro::Task<> openSettings() override { co_return; }
 };
 

@@ -1,0 +1,151 @@
+#include "core/photo/image_header_parser.h"
+
+#include "core/photo/exif_date_parser.h"
+
+#include <array>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+std::uint32_t be16(const std::uint8_t* p) { return std::uint32_t(p[0]) << 8 | p[1]; }
+std::uint32_t be32(const std::uint8_t* p) { return be16(p) << 16 | be16(p + 2); }
+std::uint32_t le16(const std::uint8_t* p) { return std::uint32_t(p[1]) << 8 | p[0]; }
+std::uint32_t le24(const std::uint8_t* p) { return std::uint32_t(p[2]) << 16 | le16(p); }
+std::uint32_t le32(const std::uint8_t* p) { return std::uint32_t(p[3]) << 24 | le24(p); }
+
+ImageHeaderInfo sized(std::uint32_t width, std::uint32_t height, bool quarterTurn = false)
+{
+    if (width == 0 || height == 0)
+        return {};
+    return {width, height, quarterTurn, true};
+}
+
+bool isStartOfFrame(std::uint8_t marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+ImageHeaderInfo readJpeg(ByteSource& source)
+{
+    const std::uint64_t end = source.size();
+    std::uint64_t offset = 2;
+    int orientation = 0;
+    bool sawExif = false;
+    std::array<std::uint8_t, 10> head{};
+    while (offset + 4 <= end) {
+        if (source.readAt(offset, head.data(), 4) != 4 || head[0] != 0xFF)
+            return {};
+        std::uint8_t marker = head[1];
+        if (marker == 0xFF) { // fill byte
+            offset += 1;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no payload
+            offset += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA)
+            return {};
+        const std::uint32_t length = be16(head.data() + 2);
+        if (length < 2)
+            return {};
+        if (isStartOfFrame(marker)) {
+            if (source.readAt(offset, head.data(), 9) != 9)
+                return {};
+            const std::uint32_t height = be16(head.data() + 5);
+            const std::uint32_t width = be16(head.data() + 7);
+            return sized(width, height, orientation >= 5);
+        }
+        if (marker == 0xE1 && !sawExif && length >= 8) {
+            std::vector<std::uint8_t> segment(length - 2);
+            const std::size_t got = source.readAt(offset + 4, segment.data(), segment.size());
+            if (got >= 6 && segment[0] == 'E' && segment[1] == 'x' && segment[2] == 'i' && segment[3] == 'f'
+                && segment[4] == 0) {
+                sawExif = true;
+                orientation = parseTiffOrientation(segment.data() + 6, got - 6);
+            }
+        }
+        offset += 2 + length;
+    }
+    return {};
+}
+
+ImageHeaderInfo readPng(const std::uint8_t* h, std::size_t n)
+{
+    if (n < 24 || be32(h + 12) != 0x49484452u) // IHDR
+        return {};
+    const std::uint32_t width = be32(h + 16), height = be32(h + 20);
+    if (width > 0x7FFFFFFFu || height > 0x7FFFFFFFu)
+        return {};
+    return sized(width, height);
+}
+
+ImageHeaderInfo readGif(const std::uint8_t* h, std::size_t n)
+{
+    if (n < 10)
+        return {};
+    return sized(le16(h + 6), le16(h + 8));
+}
+
+ImageHeaderInfo readBmp(const std::uint8_t* h, std::size_t n)
+{
+    if (n < 18)
+        return {};
+    const std::uint32_t dibSize = le32(h + 14);
+    if (dibSize == 12) {
+        if (n < 26)
+            return {};
+        return sized(le16(h + 18), le16(h + 20));
+    }
+    if (dibSize < 40 || n < 26)
+        return {};
+    const std::int32_t width = std::int32_t(le32(h + 18));
+    const std::int32_t height = std::int32_t(le32(h + 22));
+    if (width <= 0 || height == 0 || height == INT32_MIN)
+        return {};
+    return sized(std::uint32_t(width), std::uint32_t(height < 0 ? -height : height));
+}
+
+ImageHeaderInfo readWebp(const std::uint8_t* h, std::size_t n)
+{
+    if (n < 30)
+        return {};
+    const std::uint32_t chunk = be32(h + 12);
+    if (chunk == 0x56503820u) { // "VP8 "
+        if (h[23] != 0x9D || h[24] != 0x01 || h[25] != 0x2A)
+            return {};
+        return sized(le16(h + 26) & 0x3FFF, le16(h + 28) & 0x3FFF);
+    }
+    if (chunk == 0x5650384Cu) { // "VP8L"
+        if (h[20] != 0x2F)
+            return {};
+        const std::uint32_t bits = le32(h + 21);
+        return sized((bits & 0x3FFF) + 1, ((bits >> 14) & 0x3FFF) + 1);
+    }
+    if (chunk == 0x56503858u) // "VP8X"
+        return sized(le24(h + 24) + 1, le24(h + 27) + 1);
+    return {};
+}
+
+} // namespace
+
+ImageHeaderInfo readImageHeader(ByteSource& source)
+{
+    std::array<std::uint8_t, 32> h{};
+    const std::size_t n = source.readAt(0, h.data(), h.size());
+    if (n >= 4 && h[0] == 0xFF && h[1] == 0xD8)
+        return readJpeg(source);
+    if (n >= 8 && be32(h.data()) == 0x89504E47u && be32(h.data() + 4) == 0x0D0A1A0Au)
+        return readPng(h.data(), n);
+    if (n >= 6 && h[0] == 'G' && h[1] == 'I' && h[2] == 'F' && h[3] == '8' && (h[4] == '7' || h[4] == '9') && h[5] == 'a')
+        return readGif(h.data(), n);
+    if (n >= 2 && h[0] == 'B' && h[1] == 'M')
+        return readBmp(h.data(), n);
+    if (n >= 12 && be32(h.data()) == 0x52494646u && be32(h.data() + 8) == 0x57454250u) // RIFF....WEBP
+        return readWebp(h.data(), n);
+    return {};
+}
+
+} // namespace velmora

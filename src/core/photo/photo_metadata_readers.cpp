@@ -1,0 +1,137 @@
+#include "core/photo/photo_metadata_readers.h"
+
+#include "core/photo/exif_date_parser.h"
+#include "core/photo/file_byte_source.h"
+#include "core/photo/heif_box_parser.h"
+#include "core/photo/image_header_parser.h"
+
+#include <QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace velmora {
+
+namespace {
+QSize toQSize(std::uint32_t width, std::uint32_t height)
+{
+    // QSize holds ints; a header claiming more is not a real picture.
+    if (width == 0 || height == 0 || width > 0x7FFFFFFFu || height > 0x7FFFFFFFu)
+        return {0, 0};
+    return {int(width), int(height)};
+}
+
+bool endsWithHeifExtension(const QString& path)
+{
+    return path.endsWith(QLatin1String(".heic"), Qt::CaseInsensitive)
+        || path.endsWith(QLatin1String(".heif"), Qt::CaseInsensitive);
+}
+} // namespace
+
+std::optional<QDateTime> readExifTakenAtFromBytes(const QByteArray& bytes)
+{
+    const auto fields =
+        parseExifDate(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+    if (!fields)
+        return std::nullopt;
+    // A day past the month's end rolls over into the next month.
+    const QDate date = QDate(fields->year, fields->month, 1).addDays(fields->day - 1);
+    if (!date.isValid())
+        return std::nullopt;
+    return QDateTime(date, QTime(fields->hour, fields->minute, fields->second), Qt::LocalTime);
+}
+
+std::optional<QDateTime> readExifTakenAtSync(const QString& path)
+{
+    QByteArray head;
+    if (!readFilePrefix(path, kExifReadWindow, head))
+        return std::nullopt;
+    return readExifTakenAtFromBytes(head);
+}
+
+QCoro::Task<std::optional<QDateTime>> readExifTakenAt(QString path)
+{
+    // Named future and result: GCC 12 mishandles temporaries around co_await.
+    QFuture<std::optional<QDateTime>> future = QtConcurrent::run(&readExifTakenAtSync, path);
+    const std::optional<QDateTime> result = co_await future;
+    co_return result;
+}
+
+QDateTime resolvePhotoTakenAt(const QDateTime& fallback, const std::optional<QDateTime>& deviceTakenAt,
+                              const std::optional<QDateTime>& exifTakenAt)
+{
+    for (const auto* candidate : {&exifTakenAt, &deviceTakenAt}) {
+        if (*candidate && candidate->value().isValid() && candidate->value().date().year() >= kMinimumPlausibleYear)
+            return candidate->value();
+    }
+    return fallback;
+}
+
+QSize readHeifPixelSize(const QByteArray& metaBox)
+{
+    const HeifSize size =
+        parseHeifMetaSize(reinterpret_cast<const std::uint8_t*>(metaBox.constData()), std::size_t(metaBox.size()));
+    return toQSize(size.width, size.height);
+}
+
+QSize readHeifPixelSizeFromFileSync(const QString& path)
+{
+    FileByteSource file(path);
+    if (!file.isOpen())
+        return {0, 0};
+    const HeifSize size = readHeifSize(file);
+    return toQSize(size.width, size.height);
+}
+
+QCoro::Task<QSize> readHeifPixelSizeFromFile(QString path)
+{
+    QFuture<QSize> future = QtConcurrent::run(&readHeifPixelSizeFromFileSync, path);
+    const QSize result = co_await future;
+    co_return result;
+}
+
+QSize resolvePhotoPixelSizeSync(const QString& path)
+{
+    if (endsWithHeifExtension(path))
+        return readHeifPixelSizeFromFileSync(path);
+    FileByteSource file(path);
+    if (!file.isOpen())
+        return {0, 0};
+    const ImageHeaderInfo header = readImageHeader(file);
+    if (!header.valid)
+        return {0, 0};
+    return header.quarterTurn ? toQSize(header.height, header.width) : toQSize(header.width, header.height);
+}
+
+QCoro::Task<QSize> resolvePhotoPixelSize(QString path)
+{
+    QFuture<QSize> future = QtConcurrent::run(&resolvePhotoPixelSizeSync, path);
+    const QSize result = co_await future;
+    co_return result;
+}
+
+bool isPixelSizeReadable(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    const QString extension = path.mid(dot).toLower();
+    for (const char* known : {".bmp", ".gif", ".jpeg", ".jpg", ".png", ".webp"}) {
+        if (extension == QLatin1String(known))
+            return true;
+    }
+    return false;
+}
+
+bool rotationTransposes(int degrees)
+{
+    return (degrees / 90) % 2 != 0;
+}
+
+std::optional<double> aspectRatioWithRotation(std::optional<int> width, std::optional<int> height, int degrees)
+{
+    if (!width || !height || *width <= 0 || *height <= 0)
+        return std::nullopt;
+    const double ratio = double(*width) / double(*height);
+    return rotationTransposes(degrees) ? 1.0 / ratio : ratio;
+}
+
+} // namespace velmora

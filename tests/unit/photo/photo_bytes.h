@@ -1,0 +1,124 @@
+#pragma once
+
+// Builders for small, hand-made image files: TIFF/EXIF blocks, JPEG
+// segments and ISO-BMFF boxes.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace velmora::testing {
+
+inline QByteArray bytes2(char a, char b)
+{
+    const char pair[2] = {a, b};
+    return QByteArray(pair, 2);
+}
+inline QByteArray be16(std::uint16_t v) { return bytes2(char(v >> 8), char(v)); }
+inline QByteArray be32(std::uint32_t v) { return be16(std::uint16_t(v >> 16)) + be16(std::uint16_t(v)); }
+inline QByteArray le16(std::uint16_t v) { return bytes2(char(v), char(v >> 8)); }
+inline QByteArray le32(std::uint32_t v) { return le16(std::uint16_t(v)) + le16(std::uint16_t(v >> 16)); }
+
+struct TiffEntry {
+    std::uint16_t tag;
+    std::uint16_t type;
+    QByteArray data; // ASCII text (with its NUL) or, for SHORT, the value bytes in file order
+    std::uint32_t count = 0; // 0: derived from data
+};
+
+inline TiffEntry asciiEntry(std::uint16_t tag, const QByteArray& text)
+{
+    return {tag, 2, text + QByteArray(1, '\0')};
+}
+
+// Header, IFD0 (with a pointer to the Exif IFD when exifIfd is not empty), Exif IFD, data.
+inline QByteArray buildTiff(bool little, QList<TiffEntry> ifd0, const QList<TiffEntry>& exifIfd = {})
+{
+    auto u16 = [little](std::uint16_t v) { return little ? le16(v) : be16(v); };
+    auto u32 = [little](std::uint32_t v) { return little ? le32(v) : be32(v); };
+    const std::uint32_t ifd0Count = std::uint32_t(ifd0.size() + (exifIfd.isEmpty() ? 0 : 1));
+    const std::uint32_t exifOffset = 8 + 2 + 12 * ifd0Count + 4;
+    const std::uint32_t exifSize = exifIfd.isEmpty() ? 0 : std::uint32_t(2 + 12 * exifIfd.size() + 4);
+    const std::uint32_t dataOffset = exifOffset + exifSize;
+    QByteArray data;
+    auto writeIfd = [&](const QList<TiffEntry>& entries, bool withPointer) {
+        QByteArray out = u16(std::uint16_t(entries.size() + (withPointer ? 1 : 0)));
+        for (const TiffEntry& e : entries) {
+            const std::uint32_t count = e.count ? e.count : (e.type == 3 ? 1 : std::uint32_t(e.data.size()));
+            out += u16(e.tag) + u16(e.type) + u32(count);
+            if (e.data.size() <= 4) {
+                out += e.data + QByteArray(4 - e.data.size(), '\0');
+            } else {
+                out += u32(dataOffset + std::uint32_t(data.size()));
+                data += e.data;
+            }
+        }
+        if (withPointer)
+            out += u16(0x8769) + u16(4) + u32(1) + u32(exifOffset);
+        return out + u32(0);
+    };
+    QByteArray tiff = QByteArray(little ? "II" : "MM") + u16(42) + u32(8);
+    tiff += writeIfd(ifd0, !exifIfd.isEmpty());
+    if (!exifIfd.isEmpty())
+        tiff += writeIfd(exifIfd, false);
+    return tiff + data;
+}
+
+inline QByteArray jpegSegment(std::uint8_t marker, const QByteArray& payload)
+{
+    return bytes2(char(0xFF), char(marker)) + be16(std::uint16_t(payload.size() + 2)) + payload;
+}
+
+inline QByteArray exifSegment(const QByteArray& tiff)
+{
+    return jpegSegment(0xE1, QByteArray("Exif\0\0", 6) + tiff);
+}
+
+inline QByteArray sof0(std::uint16_t width, std::uint16_t height)
+{
+    return jpegSegment(0xC0, QByteArray(1, 8) + be16(height) + be16(width) + QByteArray("\x01\x01\x11\x00", 4));
+}
+
+// SOI, the given segments, a start of scan and EOI.
+inline QByteArray jpeg(const QByteArray& segments)
+{
+    return QByteArray("\xFF\xD8", 2) + segments + jpegSegment(0xDA, QByteArray(6, '\0')) + QByteArray("\x00\xFF\xD9", 3);
+}
+
+inline QByteArray box(const char* type, const QByteArray& payload)
+{
+    return be32(std::uint32_t(payload.size() + 8)) + QByteArray(type, 4) + payload;
+}
+
+inline QByteArray fullBox(const char* type, std::uint8_t version, std::uint32_t flags, const QByteArray& payload)
+{
+    return box(type, QByteArray(1, char(version)) + be32(flags).mid(1) + payload);
+}
+
+inline QByteArray ispe(std::uint32_t width, std::uint32_t height)
+{
+    return fullBox("ispe", 0, 0, be32(width) + be32(height));
+}
+
+inline QByteArray irot(std::uint8_t quarterTurns) { return box("irot", QByteArray(1, char(quarterTurns))); }
+
+// A version-0 ipma with 8-bit associations: item -> property numbers (from 1).
+inline QByteArray ipma(const QList<QPair<std::uint16_t, QList<std::uint8_t>>>& items)
+{
+    QByteArray payload = be32(std::uint32_t(items.size()));
+    for (const auto& [item, properties] : items) {
+        payload += be16(item) + QByteArray(1, char(properties.size()));
+        for (std::uint8_t p : properties)
+            payload += QByteArray(1, char(0x80 | p));
+    }
+    return fullBox("ipma", 0, 0, payload);
+}
+
+inline QByteArray metaBox(const QByteArray& children) { return fullBox("meta", 0, 0, children); }
+
+inline QByteArray heifFile(const QByteArray& meta)
+{
+    return box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16)) + meta + box("mdat", QByteArray(32, '\x55'));
+}
+
+} // namespace velmora::testing

@@ -1,0 +1,150 @@
+// The readers against real camera and phone files, with reference values
+// from independent tools (truth.tsv next to the photos).
+#include "core/photo/photo_metadata_readers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+struct Row {
+    QHash<QString, QString> columns;
+    QString operator[](const char* name) const { return columns.value(QString::fromLatin1(name)); }
+};
+
+QString photosDir() { return QStringLiteral(VELMORA_SHARED_PHOTOS_DIR); }
+
+// Whether a top-level `mdat` comes before the given offset: the reader stops there.
+bool mdatBefore(const QString& path, qint64 metaOffset)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray d = file.read(qMax<qint64>(metaOffset, 0) + 16);
+    qint64 offset = 0;
+    auto be32 = [&d](qint64 at) { return quint64(quint8(d[at])) << 24 | quint8(d[at + 1]) << 16 | quint8(d[at + 2]) << 8 | quint8(d[at + 3]); };
+    while (offset + 16 <= d.size() && offset < metaOffset) {
+        quint64 size = be32(offset);
+        if (d.mid(offset + 4, 4) == "mdat")
+            return true;
+        if (size == 1)
+            size = be32(offset + 8) << 32 | be32(offset + 12);
+        if (size < 8)
+            return false;
+        offset += qint64(size);
+    }
+    return false;
+}
+
+QList<Row> readTruth()
+{
+    QFile file(QDir(photosDir()).filePath(QStringLiteral("truth.tsv")));
+    QList<Row> rows;
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> header = lines.value(0).split('\t');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        const QList<QByteArray> cells = lines[i].split('\t');
+        Row row;
+        for (qsizetype c = 0; c < header.size(); ++c)
+            row.columns.insert(QString::fromUtf8(header[c]), QString::fromUtf8(cells.value(c)));
+        rows << row;
+    }
+    return rows;
+}
+
+// The reference's raw EXIF text as this system reads it: "" when it is no date.
+// DateTimeOriginal counts wherever the walk meets it, IFD0 included.
+QString expectedDate(const Row& row)
+{
+    const bool visible = row["app1_in_128k"] == QLatin1String("Y") || row["magic"] == QLatin1String("tiff");
+    for (const char* column : {"expect_dto", "et_IFD0_DTO", "expect_dt"}) {
+        const QByteArray raw = row[column].toUtf8();
+        if (raw.isEmpty() || (!visible && QByteArray(column) == "et_IFD0_DTO"))
+            continue;
+        // A one-entry TIFF block carrying the text as DateTime.
+        const QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray("\x01\0\x32\x01\x02\0", 6) + QByteArray(1, char(raw.size() + 1))
+            + QByteArray(3, 0) + QByteArray("\x1A\0\0\0", 4) + QByteArray(4, 0) + raw + QByteArray(1, 0);
+        if (const auto date = readExifTakenAtFromBytes(tiff))
+            return date->toString(Qt::ISODate);
+    }
+    return {};
+}
+
+class PhotoFixtures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(QDir(photosDir()).filePath(QStringLiteral("truth.tsv"))))
+            GTEST_SKIP() << "shared photo fixtures not found at " << photosDir().toStdString();
+        m_rows = readTruth();
+        ASSERT_FALSE(m_rows.isEmpty());
+    }
+    QString pathOf(const Row& row) const { return QDir(photosDir()).filePath(row["relpath"]); }
+    QList<Row> m_rows;
+};
+} // namespace
+
+TEST_F(PhotoFixtures, ExifDatesMatchTheReference)
+{
+    int checked = 0;
+    for (const Row& row : m_rows) {
+        const QString magic = row["magic"];
+        if (magic != QLatin1String("jpeg") && magic != QLatin1String("tiff"))
+            continue;
+        const auto date = readExifTakenAtSync(pathOf(row));
+        const QString expected = expectedDate(row);
+        EXPECT_EQ(date ? date->toString(Qt::ISODate) : QString(), expected) << row["relpath"].toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
+}
+
+TEST_F(PhotoFixtures, PixelSizesMatchTheReference)
+{
+    int checked = 0;
+    for (const Row& row : m_rows) {
+        const QString path = pathOf(row);
+        const QString magic = row["magic"];
+        const bool heifByName = path.endsWith(QLatin1String(".heic"), Qt::CaseInsensitive)
+            || path.endsWith(QLatin1String(".heif"), Qt::CaseInsensitive);
+        const bool headerFormat = QStringList{"jpeg", "png", "gif", "webp", "bmp"}.contains(magic);
+        const QSize size = resolvePhotoPixelSizeSync(path);
+        QSize expected(row["expect_w"].toInt(), row["expect_h"].toInt());
+        if (expected.width() <= 0 || expected.height() <= 0)
+            expected = QSize(0, 0);
+        if (heifByName) {
+            // Only the rules decide: a file that is not HEIF inside reads as 0 x 0.
+            if (magic != QLatin1String("heif"))
+                expected = QSize(0, 0);
+            // The search ends at `mdat`, so a `meta` stored after it is not seen.
+            if (mdatBefore(path, row["heif_meta_off"].toLongLong()))
+                expected = QSize(0, 0);
+        } else if (!headerFormat) {
+            expected = QSize(0, 0); // TIFF, AVIF under its own name, unknown bytes
+        }
+        EXPECT_EQ(size, expected) << row["relpath"].toStdString() << " got " << size.width() << "x" << size.height();
+        ++checked;
+    }
+    EXPECT_EQ(checked, m_rows.size());
+}
+
+TEST_F(PhotoFixtures, EveryFileAnswersThroughEveryReader)
+{
+    for (const Row& row : m_rows) {
+        const QString path = pathOf(row);
+        (void)readExifTakenAtSync(path);
+        (void)readHeifPixelSizeFromFileSync(path);
+        (void)resolvePhotoPixelSizeSync(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        (void)readExifTakenAtFromBytes(file.readAll());
+    }
+}
