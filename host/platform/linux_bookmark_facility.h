@@ -4,8 +4,9 @@
 
 namespace velmora {
 
-// Linux has no sandbox grants. A bookmark records the path with its device
-// and inode, so a target that was deleted or replaced no longer resolves.
+// Linux has no sandbox grants. A bookmark records the path with its device,
+// inode, kind and birth time, so a target that was deleted or replaced no
+// longer resolves.
 class LinuxBookmarkFacility : public BookmarkFacility {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "app/app_ui.h"
 
 #include "app/app_services.h"
+#include "core/photo/photo_image_provider.h"
 #include "core/platform/platform_registry.h"
 #include "core/platform/screen_info.h"
 #include "core/theme/app_dimensions.h"
@@ -57,6 +58,8 @@ void AppUi::configureEngine(QQmlEngine& engine, AppServices& services)
     engine.setUiLanguage(QStringLiteral("ja"));
     installJapanese();
     services.attachTo(&engine);
+    if (!engine.imageProvider(QLatin1String(PhotoImageProvider::kProviderId)))
+        engine.addImageProvider(QLatin1String(PhotoImageProvider::kProviderId), new PhotoImageProvider);
 }
 
 bool AppUi::start(QQuickWindow* window)

@@ -15,10 +15,8 @@ QString referenceSeconds(const QDateTime& instant)
 {
     const qint64 ms = instant.toMSecsSinceEpoch() - kReferenceDateMs;
     const qint64 magnitude = ms < 0 ? -ms : ms;
-    return QStringLiteral("%1%2.%3000")
-        .arg(ms < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / 1000)
-        .arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
+    return (ms < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 1000) + QLatin1Char('.')
+        + QStringLiteral("%1").arg(magnitude % 1000, 3, 10, QLatin1Char('0')) + QLatin1String("000");
 }
 } // namespace
 

@@ -112,6 +112,16 @@ TEST(ExifReader, IfdWalkLimits)
         + QByteArray(1, '\0');
     EXPECT_EQ(readExifTakenAtFromBytes(loop), local(2015, 5, 5, 5, 5, 5));
 
+    // Thousands of entries that all point back at their own IFD: the walk
+    // must end (depth alone would allow entries^3 steps) and still find the date.
+    const int n = 5000;
+    QByteArray flood = QByteArray("II*\0\x08\0\0\0", 8) + le16(n + 1);
+    for (int i = 0; i < n; ++i)
+        flood += le16(0x8769) + le16(4) + le32(1) + le32(8);
+    const std::uint32_t textAt = 8 + 2 + 12 * (n + 1) + 4;
+    flood += le16(kDateTimeOriginal) + le16(2) + le32(20) + le32(textAt) + le32(0) + "2017:07:07 07:07:07" + QByteArray(1, '\0');
+    EXPECT_EQ(readExifTakenAtFromBytes(flood), local(2017, 7, 7, 7, 7, 7));
+
     // The next-IFD link is never followed.
     QByteArray linked = buildTiff(true, {asciiEntry(0x010F, "Maker")});
     const std::uint32_t ifd1 = std::uint32_t(linked.size());

@@ -1,0 +1,14 @@
+#pragma once
+
+struct sqlite3;
+
+namespace velmora::db {
+
+inline constexpr int kSchemaVersion = 17;
+
+// On a freshly opened connection: creates the current schema in an empty file, or upgrades an older one inside one
+// transaction (rolled back on failure), or throws AppError for a file that is not a database or is newer than 17.
+// Never truncates or overwrites a file it cannot open. Ends with PRAGMA foreign_keys = ON.
+void prepareSchema(sqlite3* db);
+
+} // namespace velmora::db

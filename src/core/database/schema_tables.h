@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The current table definitions, shared by creation, column additions and table rebuilds.
+namespace velmora::db::schema {
+
+struct ColumnDef {
+    std::string_view name;
+    std::string_view definition; // everything after the column name
+};
+
+struct TableDef {
+    std::string_view name;
+    std::vector<ColumnDef> columns;
+    std::string_view constraints; // table constraints, empty when none
+};
+
+// Every table in creation order.
+[[nodiscard]] const std::vector<TableDef>& tables();
+// Throws AppError for a name outside the schema.
+[[nodiscard]] const TableDef& table(std::string_view name);
+[[nodiscard]] const ColumnDef& column(const TableDef& table, std::string_view name);
+
+// "CREATE TABLE [IF NOT EXISTS] <as> (...)" with the current definition of `table`.
+[[nodiscard]] std::string createTableSql(const TableDef& table, std::string_view as, bool ifNotExists);
+
+inline constexpr const char* kCreateMeaningsPhotoIdIndex = "CREATE INDEX idx_meanings_photo_id ON meanings (photo_id)";
+inline constexpr const char* kCreateCustomBookPhotosPhotoIdIndex
+    = "CREATE INDEX idx_custom_book_photos_photo_id ON custom_book_photos (photo_id)";
+inline constexpr const char* kCreatePhotosAssetIdIndex
+    = "CREATE UNIQUE INDEX IF NOT EXISTS idx_photos_asset_id ON photos(asset_id) "
+      "WHERE asset_id IS NOT NULL AND asset_id != ''";
+inline constexpr const char* kCreatePhotosLocalPathIndex
+    = "CREATE UNIQUE INDEX IF NOT EXISTS idx_photos_local_path ON photos(local_path) "
+      "WHERE local_path IS NOT NULL AND local_path != '' AND asset_id IS NULL";
+inline constexpr const char* kCreatePassedPhotosAssetIdIndex
+    = "CREATE UNIQUE INDEX IF NOT EXISTS idx_passed_photos_asset_id ON passed_photos(asset_id) "
+      "WHERE asset_id IS NOT NULL AND asset_id != ''";
+inline constexpr const char* kCreatePassedPhotosLocalPathIndex
+    = "CREATE UNIQUE INDEX IF NOT EXISTS idx_passed_photos_local_path ON passed_photos(local_path) "
+      "WHERE local_path IS NOT NULL AND local_path != '' AND asset_id IS NULL";
+
+} // namespace velmora::db::schema

@@ -1,0 +1,114 @@
+#include "core/photo/photo_image_provider.h"
+#include "photo_bytes.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QQuickTextureFactory>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+// A JPEG whose stored pixels are 40 x 20 (left half red, right half blue),
+// tagged with the given EXIF orientation.
+QByteArray orientedJpeg(std::uint16_t orientation)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x)
+            image.setPixel(x, y, qRgb(0, 0, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 95);
+    const QByteArray app1 = exifSegment(buildTiff(false, {TiffEntry{0x0112, 3, be16(orientation)}}));
+    return bytes.left(2) + app1 + bytes.mid(2);
+}
+
+QImage request(PhotoImageProvider& provider, const QString& path, QSize size, QString* error = nullptr)
+{
+    const QUrl url = PhotoImageProvider::urlFor(path);
+    std::unique_ptr<QQuickImageResponse> response(
+        provider.requestImageResponse(url.toString().mid(QStringLiteral("image://photo/").size()), size));
+    provider.waitForDone();
+    if (error)
+        *error = response->errorString();
+    std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+    return factory ? factory->image() : QImage();
+}
+
+class PhotoImages : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(m_dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+    QTemporaryDir m_dir;
+    PhotoImageProvider m_provider;
+};
+} // namespace
+
+TEST_F(PhotoImages, JpegComesUprightAtTheRequestedSize)
+{
+    const QString plain = write(QStringLiteral("plain 写真 #1%.jpg"), orientedJpeg(1));
+    const QString turned = write(QStringLiteral("turned.jpg"), orientedJpeg(6));
+    EXPECT_EQ(request(m_provider, plain, QSize()).size(), QSize(40, 20));
+    EXPECT_EQ(request(m_provider, plain, QSize(20, 20)).size(), QSize(20, 10));
+    EXPECT_EQ(request(m_provider, plain, QSize(400, 400)).size(), QSize(40, 20)); // never upscaled
+
+    // Orientation 6: a quarter turn clockwise, so the red half ends up on top.
+    const QImage upright = request(m_provider, turned, QSize());
+    ASSERT_EQ(upright.size(), QSize(20, 40));
+    EXPECT_GT(qRed(upright.pixel(10, 5)), 200);
+    EXPECT_GT(qBlue(upright.pixel(10, 35)), 200);
+    EXPECT_EQ(request(m_provider, turned, QSize(10, 20)).size(), QSize(10, 20));
+    EXPECT_EQ(request(m_provider, turned, QSize(0, 10)).size(), QSize(5, 10));
+}
+
+TEST_F(PhotoImages, FailuresAnswerAnError)
+{
+    QString error;
+    EXPECT_TRUE(request(m_provider, m_dir.filePath(QStringLiteral("missing.jpg")), QSize(), &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+    const QString broken = write(QStringLiteral("broken.heic"), box("ftyp", "heic") + box("mdat", QByteArray(16, 0)));
+    EXPECT_TRUE(request(m_provider, broken, QSize(100, 100), &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(PhotoImages, CacheIsBoundedAndCanBeCleared)
+{
+    const QString plain = write(QStringLiteral("p.jpg"), orientedJpeg(1));
+    (void)request(m_provider, plain, QSize(20, 20));
+    (void)request(m_provider, plain, QSize(20, 20));
+    (void)request(m_provider, plain, QSize(10, 10));
+    EXPECT_EQ(m_provider.cache().count(), 2);
+    m_provider.clearCache();
+    EXPECT_EQ(m_provider.cache().count(), 0);
+    // A changed file is decoded again, not served from the cache.
+    write(QStringLiteral("p.jpg"), orientedJpeg(6));
+    EXPECT_EQ(request(m_provider, plain, QSize()).size(), QSize(20, 40));
+
+    PhotoImageCache small(1000);
+    small.insert(QStringLiteral("a"), QImage(10, 10, QImage::Format_RGB32)); // 400 bytes
+    small.insert(QStringLiteral("b"), QImage(10, 10, QImage::Format_RGB32));
+    small.insert(QStringLiteral("c"), QImage(10, 10, QImage::Format_RGB32));
+    EXPECT_EQ(small.count(), 2);
+    EXPECT_FALSE(small.find(QStringLiteral("a")));
+}
+
+TEST_F(PhotoImages, HeicAppliesItsOwnRotationOnce)
+{
+    const QString phone = QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/heif/exif-samples/heic/mobile/iphone_13_pro_max.HEIC");
+    if (!QFile::exists(phone))
+        GTEST_SKIP() << "shared photo fixtures not found";
+    // Stored 4032 x 3024 with a 270-degree irot (and EXIF orientation 6): shown portrait.
+    const QImage image = request(m_provider, phone, QSize(300, 400));
+    EXPECT_EQ(image.size(), QSize(300, 400));
+}
