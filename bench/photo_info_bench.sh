@@ -12,7 +12,10 @@ target=${BENCH_FILES:-2000}
 rounds=${BENCH_ROUNDS:-3}
 
 [ -x "$tool" ] || { echo "missing $tool (scripts/build velmora-photo-info)" >&2; exit 1; }
-[ -d "$photos" ] || { echo "photo fixtures not found at $photos; nothing to measure" >&2; exit 0; }
+if [ ! -d "$photos" ]; then
+    echo "photo fixtures not found at $photos; nothing to measure" >&2
+    exit 0
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -40,32 +43,48 @@ int main(int argc, char** argv) {
 C
 cc -O2 -o "$work/floor" "$work/floor.c"
 
-# Best wall time over the rounds, in seconds.
+# Best wall time and best CPU time (user + system) over the rounds, in seconds.
+# On a shared machine the CPU time is the steadier figure.
 best() {
-    local best_s=""
+    local wall="" cpu="" w u s
     for _ in $(seq "$rounds"); do
-        local t0 t1
-        t0=$(date +%s.%N)
-        "$@" >/dev/null 2>&1 || true
-        t1=$(date +%s.%N)
-        best_s=$(echo "$t0 $t1 ${best_s:-999999}" | awk '{d=$2-$1; print (d<$3)?d:$3}')
+        /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" >/dev/null 2>&1 || true
+        read -r w u s < <(tail -n 1 "$work/time")
+        wall=$(echo "$w ${wall:-999999}" | awk '{print ($1<$2)?$1:$2}')
+        cpu=$(echo "$u $s ${cpu:-999999}" | awk '{c=$1+$2; print (c<$3)?c:$3}')
     done
-    echo "$best_s"
+    echo "$wall $cpu"
 }
+
+report() {
+    local w c
+    read -r w c <<<"$2"
+    printf '%-40s %8.2f %10.0f %8.2f %10.0f\n' "$1" "$w" "$(echo "$n $w" | awk '{print ($2>0)?$1/$2:0}')" \
+        "$c" "$(echo "$n $c" | awk '{print ($2>0)?$1/$2:0}')"
+}
+ratio() { echo "$1 $2" | awk '{printf "%.2f", ($2>0)?$1/$2:0}'; }
 
 cat "${originals[@]}" >/dev/null # warm the page cache for everyone
 
-printf '%-44s %8s %12s\n' "command ($n files, best of $rounds)" "seconds" "files/s"
-report() { printf '%-44s %8.3f %12.0f\n' "$1" "$2" "$(echo "$n $2" | awk '{print $1/$2}')"; }
-t_floor=$(best "$work/floor" "${files[@]}");                       report "read first 128 KiB (floor)" "$t_floor"
-t_tool=$(best "$tool" "${files[@]}");                              report "velmora-photo-info" "$t_tool"
+printf '%-40s %8s %10s %8s %10s\n' "command ($n files, best of $rounds)" "wall s" "files/s" "cpu s" "files/s"
+t_floor=$(best "$work/floor" "${files[@]}")
+report "read first 128 KiB (floor)" "$t_floor"
+t_tool=$(best "$tool" "${files[@]}")
+report "velmora-photo-info" "$t_tool"
+t_exiv2=""
 if command -v exiv2 >/dev/null; then
-    t_exiv2=$(best exiv2 -g Exif.Photo.DateTimeOriginal "${files[@]}"); report "exiv2 -g Exif.Photo.DateTimeOriginal" "$t_exiv2"
+    t_exiv2=$(best exiv2 -g Exif.Photo.DateTimeOriginal "${files[@]}")
+    report "exiv2 -g Exif.Photo.DateTimeOriginal" "$t_exiv2"
 fi
 if command -v exiftool >/dev/null; then
-    t_et=$(best exiftool -fast2 -DateTimeOriginal "${files[@]}");   report "exiftool -fast2 -DateTimeOriginal" "$t_et"
+    t_et=$(best exiftool -fast2 -DateTimeOriginal "${files[@]}")
+    report "exiftool -fast2 -DateTimeOriginal" "$t_et"
 fi
 echo
-echo "velmora-photo-info vs floor: $(echo "$t_floor $t_tool" | awk '{printf "%.2f", $1/$2}') of the floor's files/s (goal >= 0.33)"
-[ -n "${t_exiv2:-}" ] && echo "velmora-photo-info vs exiv2: $(echo "$t_exiv2 $t_tool" | awk '{printf "%.1f", $1/$2}')x (goal >= 10x)"
-exit 0
+read -r fw fc <<<"$t_floor"
+read -r tw tc <<<"$t_tool"
+echo "velmora-photo-info / floor files/s: wall $(ratio "$fw" "$tw"), cpu $(ratio "$fc" "$tc") (goal >= 0.33)"
+if [ -n "$t_exiv2" ]; then
+    read -r ew ec <<<"$t_exiv2"
+    echo "velmora-photo-info / exiv2 files/s: wall $(ratio "$ew" "$tw")x, cpu $(ratio "$ec" "$tc")x (goal >= 10x)"
+fi

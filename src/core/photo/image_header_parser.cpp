@@ -2,6 +2,7 @@
 
 #include "core/photo/exif_date_parser.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -59,12 +60,19 @@ ImageHeaderInfo readJpeg(ByteSource& source)
             return sized(width, height, orientation >= 5);
         }
         if (marker == 0xE1 && !sawExif && length >= 8) {
-            std::vector<std::uint8_t> segment(length - 2);
-            const std::size_t got = source.readAt(offset + 4, segment.data(), segment.size());
-            if (got >= 6 && segment[0] == 'E' && segment[1] == 'x' && segment[2] == 'i' && segment[3] == 'f'
-                && segment[4] == 0) {
+            // IFD0 sits at the start of the block: read a little, and all only when it lies further in.
+            std::uint8_t start[1024];
+            const std::size_t segmentSize = length - 2;
+            std::size_t got = source.readAt(offset + 4, start, std::min(segmentSize, sizeof start));
+            if (got >= 6 && start[0] == 'E' && start[1] == 'x' && start[2] == 'i' && start[3] == 'f' && start[4] == 0) {
                 sawExif = true;
-                orientation = parseTiffOrientation(segment.data() + 6, got - 6);
+                if (tiffOrientationBytesNeeded(start + 6, got - 6) <= got - 6 || got == segmentSize) {
+                    orientation = parseTiffOrientation(start + 6, got - 6);
+                } else {
+                    std::vector<std::uint8_t> segment(segmentSize);
+                    got = source.readAt(offset + 4, segment.data(), segment.size());
+                    orientation = got >= 6 ? parseTiffOrientation(segment.data() + 6, got - 6) : 0;
+                }
             }
         }
         offset += 2 + length;

@@ -37,6 +37,16 @@ inline constexpr int kMinimumPlausibleYear = 1990;
 // True for the extensions the header reader covers (.bmp .gif .jpeg .jpg .png .webp).
 [[nodiscard]] bool isPixelSizeReadable(const QString& path);
 
+// Everything the folder scan and the photo-info tool need from one file,
+// read through a single open: the same answers as the readers above.
+struct PhotoFileFacts {
+    std::optional<QDateTime> exifTakenAt;
+    QSize pixelSize{0, 0};
+    // Invalid when the file could not be opened.
+    QDateTime modified;
+};
+[[nodiscard]] PhotoFileFacts readPhotoFileFactsSync(const QString& path);
+
 [[nodiscard]] bool rotationTransposes(int degrees);
 [[nodiscard]] std::optional<double> aspectRatioWithRotation(std::optional<int> width, std::optional<int> height,
                                                             int degrees);

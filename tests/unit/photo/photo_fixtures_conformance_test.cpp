@@ -140,9 +140,14 @@ TEST_F(PhotoFixtures, EveryFileAnswersThroughEveryReader)
 {
     for (const Row& row : m_rows) {
         const QString path = pathOf(row);
-        (void)readExifTakenAtSync(path);
+        const auto exif = readExifTakenAtSync(path);
+        const QSize size = resolvePhotoPixelSizeSync(path);
         (void)readHeifPixelSizeFromFileSync(path);
-        (void)resolvePhotoPixelSizeSync(path);
+        // The one-open form answers exactly what the separate readers do.
+        const PhotoFileFacts facts = readPhotoFileFactsSync(path);
+        EXPECT_EQ(facts.exifTakenAt, exif) << path.toStdString();
+        EXPECT_EQ(facts.pixelSize, size) << path.toStdString();
+        EXPECT_TRUE(facts.modified.isValid());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         (void)readExifTakenAtFromBytes(file.readAll());
