@@ -24,8 +24,7 @@ const QStringList& photos()
     return files;
 }
 
-template <class Fn>
-void perFile(benchmark::State& state, Fn fn)
+template <class Fn> void perFile(benchmark::State& state, Fn fn)
 {
     const QStringList& files = photos();
     if (files.isEmpty()) {

@@ -46,7 +46,10 @@ private:
     bool m_little;
 };
 
-bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
+bool isDigit(std::uint8_t c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Digits at [from, from + count); -1 when any is not a digit.
 int digits(const std::uint8_t* text, int from, int count)

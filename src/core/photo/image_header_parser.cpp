@@ -10,11 +10,26 @@ namespace velmora {
 
 namespace {
 
-std::uint32_t be16(const std::uint8_t* p) { return std::uint32_t(p[0]) << 8 | p[1]; }
-std::uint32_t be32(const std::uint8_t* p) { return be16(p) << 16 | be16(p + 2); }
-std::uint32_t le16(const std::uint8_t* p) { return std::uint32_t(p[1]) << 8 | p[0]; }
-std::uint32_t le24(const std::uint8_t* p) { return std::uint32_t(p[2]) << 16 | le16(p); }
-std::uint32_t le32(const std::uint8_t* p) { return std::uint32_t(p[3]) << 24 | le24(p); }
+std::uint32_t be16(const std::uint8_t* p)
+{
+    return std::uint32_t(p[0]) << 8 | p[1];
+}
+std::uint32_t be32(const std::uint8_t* p)
+{
+    return be16(p) << 16 | be16(p + 2);
+}
+std::uint32_t le16(const std::uint8_t* p)
+{
+    return std::uint32_t(p[1]) << 8 | p[0];
+}
+std::uint32_t le24(const std::uint8_t* p)
+{
+    return std::uint32_t(p[2]) << 16 | le16(p);
+}
+std::uint32_t le32(const std::uint8_t* p)
+{
+    return std::uint32_t(p[3]) << 24 | le24(p);
+}
 
 ImageHeaderInfo sized(std::uint32_t width, std::uint32_t height, bool quarterTurn = false)
 {
@@ -147,7 +162,8 @@ ImageHeaderInfo readImageHeader(ByteSource& source)
         return readJpeg(source);
     if (n >= 8 && be32(h.data()) == 0x89504E47u && be32(h.data() + 4) == 0x0D0A1A0Au)
         return readPng(h.data(), n);
-    if (n >= 6 && h[0] == 'G' && h[1] == 'I' && h[2] == 'F' && h[3] == '8' && (h[4] == '7' || h[4] == '9') && h[5] == 'a')
+    if (n >= 6 && h[0] == 'G' && h[1] == 'I' && h[2] == 'F' && h[3] == '8' && (h[4] == '7' || h[4] == '9')
+        && h[5] == 'a')
         return readGif(h.data(), n);
     if (n >= 2 && h[0] == 'B' && h[1] == 'M')
         return readBmp(h.data(), n);

@@ -114,7 +114,7 @@ QCoro::Task<std::optional<QDateTime>> readExifTakenAt(QString path)
 }
 
 QDateTime resolvePhotoTakenAt(const QDateTime& fallback, const std::optional<QDateTime>& deviceTakenAt,
-                              const std::optional<QDateTime>& exifTakenAt)
+    const std::optional<QDateTime>& exifTakenAt)
 {
     for (const auto* candidate : {&exifTakenAt, &deviceTakenAt}) {
         if (*candidate && candidate->value().isValid() && candidate->value().date().year() >= kMinimumPlausibleYear)
@@ -125,8 +125,8 @@ QDateTime resolvePhotoTakenAt(const QDateTime& fallback, const std::optional<QDa
 
 QSize readHeifPixelSize(const QByteArray& metaBox)
 {
-    const HeifSize size =
-        parseHeifMetaSize(reinterpret_cast<const std::uint8_t*>(metaBox.constData()), std::size_t(metaBox.size()));
+    const HeifSize size
+        = parseHeifMetaSize(reinterpret_cast<const std::uint8_t*>(metaBox.constData()), std::size_t(metaBox.size()));
     return toQSize(size.width, size.height);
 }
 

@@ -22,8 +22,8 @@ inline constexpr int kMinimumPlausibleYear = 1990;
 
 // The EXIF date, else the device-reported date, when of 1990 or later; else the fallback.
 [[nodiscard]] QDateTime resolvePhotoTakenAt(const QDateTime& fallback,
-                                            const std::optional<QDateTime>& deviceTakenAt = std::nullopt,
-                                            const std::optional<QDateTime>& exifTakenAt = std::nullopt);
+    const std::optional<QDateTime>& deviceTakenAt = std::nullopt,
+    const std::optional<QDateTime>& exifTakenAt = std::nullopt);
 
 // Size as shown upright; HEIF goes by the file name's extension.
 [[nodiscard]] QSize resolvePhotoPixelSizeSync(const QString& path);
@@ -48,7 +48,7 @@ struct PhotoFileFacts {
 [[nodiscard]] PhotoFileFacts readPhotoFileFactsSync(const QString& path);
 
 [[nodiscard]] bool rotationTransposes(int degrees);
-[[nodiscard]] std::optional<double> aspectRatioWithRotation(std::optional<int> width, std::optional<int> height,
-                                                            int degrees);
+[[nodiscard]] std::optional<double> aspectRatioWithRotation(
+    std::optional<int> width, std::optional<int> height, int degrees);
 
 } // namespace velmora
