@@ -42,12 +42,9 @@ QString LinuxBookmarkFacility::makeBookmark(const QString& path)
     const auto id = identityOf(absolute);
     if (!id)
         throw StateError(QStringLiteral("bookmark: no such file or folder: ") + absolute);
-    const QJsonObject data{{QStringLiteral("v"), 1},
-                           {QStringLiteral("path"), absolute},
-                           {QStringLiteral("dev"), QString::number(id->device)},
-                           {QStringLiteral("ino"), QString::number(id->inode)},
-                           {QStringLiteral("kind"), id->kind},
-                           {QStringLiteral("born"), id->born}};
+    const QJsonObject data{{QStringLiteral("v"), 1}, {QStringLiteral("path"), absolute},
+        {QStringLiteral("dev"), QString::number(id->device)}, {QStringLiteral("ino"), QString::number(id->inode)},
+        {QStringLiteral("kind"), id->kind}, {QStringLiteral("born"), id->born}};
     return QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
 }
 

@@ -44,11 +44,12 @@ bool inWindow(const QDateTime& created, const std::optional<CreationTimeWindow>&
 }
 } // namespace
 
-QString InMemoryPhotoLibrary::addAsset(const QDateTime& created, const QDateTime& modified, int width, int height,
-                                       int orientation, bool hidden)
+QString InMemoryPhotoLibrary::addAsset(
+    const QDateTime& created, const QDateTime& modified, int width, int height, int orientation, bool hidden)
 {
     const QString id = QStringLiteral("ASSET-%1/L0/001").arg(assets.size() + 1, 4, 10, QLatin1Char('0'));
-    assets << Asset{PhotoAsset{id, created, modified.isValid() ? modified : created, width, height, orientation}, hidden};
+    assets << Asset{
+        PhotoAsset{id, created, modified.isValid() ? modified : created, width, height, orientation}, hidden};
     for (Album& album : albums) {
         if (album.album.isAll)
             album.assetIds << id;

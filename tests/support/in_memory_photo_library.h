@@ -38,7 +38,7 @@ public:
 
     // Adds an asset (and puts it in every album flagged isAll); answers its id.
     QString addAsset(const QDateTime& created, const QDateTime& modified = {}, int width = 4032, int height = 3024,
-                     int orientation = 0, bool hidden = false);
+        int orientation = 0, bool hidden = false);
     void addAlbum(PhotoAlbum album, QStringList assetIds);
 
     QCoro::Task<PhotoPermissionState> requestAccess() override;

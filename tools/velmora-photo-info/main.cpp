@@ -3,22 +3,12 @@
 // (with the file's modification time as fallback), width, height.
 #include "core/photo/photo_metadata_readers.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
-QDateTime modificationTime(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
-    return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
-}
-
 QString iso(const QDateTime& time)
 {
     return time.isValid() ? time.toString(Qt::ISODate) : QString();
@@ -31,24 +21,26 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: velmora-photo-info FILE...\n");
         return 2;
     }
+    // Without TZ, every local-time conversion re-checks /etc/localtime.
+    if (!std::getenv("TZ"))
+        ::setenv("TZ", ":/etc/localtime", 0);
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     std::string line;
     for (int i = 1; i < argc; ++i) {
         const QString path = QFile::decodeName(argv[i]);
-        const auto exif = velmora::readExifTakenAtSync(path);
-        const QDateTime takenAt = velmora::resolvePhotoTakenAt(modificationTime(path), std::nullopt, exif);
-        const QSize size = velmora::resolvePhotoPixelSizeSync(path);
+        const velmora::PhotoFileFacts facts = velmora::readPhotoFileFactsSync(path);
+        const QDateTime takenAt = velmora::resolvePhotoTakenAt(facts.modified, std::nullopt, facts.exifTakenAt);
         line.assign(argv[i]);
         line += '\t';
-        if (exif)
-            line += iso(*exif).toStdString();
+        if (facts.exifTakenAt)
+            line += iso(*facts.exifTakenAt).toStdString();
         line += '\t';
         line += iso(takenAt).toStdString();
         line += '\t';
-        line += std::to_string(size.width());
+        line += std::to_string(facts.pixelSize.width());
         line += '\t';
-        line += std::to_string(size.height());
+        line += std::to_string(facts.pixelSize.height());
         line += '\n';
         std::fwrite(line.data(), 1, line.size(), stdout);
     }

@@ -1,6 +1,7 @@
 #include "core/photo/exif_date_parser.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace velmora {
 
@@ -45,7 +46,10 @@ private:
     bool m_little;
 };
 
-bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
+bool isDigit(std::uint8_t c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Digits at [from, from + count); -1 when any is not a digit.
 int digits(const std::uint8_t* text, int from, int count)
@@ -165,6 +169,50 @@ std::optional<ExifDateFields> parseExifDate(const std::uint8_t* data, std::size_
         offset = end;
     }
     return std::nullopt;
+}
+
+std::size_t exifBytesNeeded(const std::uint8_t* data, std::size_t size)
+{
+    if (!data || size < 4)
+        return 4;
+    if ((data[0] == 'I' && data[1] == 'I') || (data[0] == 'M' && data[1] == 'M'))
+        return SIZE_MAX; // IFD offsets may point anywhere
+    if (data[0] != 0xFF || data[1] != 0xD8)
+        return size;
+    std::size_t offset = 2;
+    while (true) {
+        if (offset + 4 > size)
+            return offset + 4;
+        if (data[offset] != 0xFF)
+            return size;
+        const std::uint8_t marker = data[offset + 1];
+        if (marker == 0xDA || marker == 0xD9)
+            return size;
+        const std::size_t length = std::size_t(data[offset + 2]) << 8 | data[offset + 3];
+        if (length < 2)
+            return size;
+        const std::size_t end = offset + 2 + length;
+        if (marker == 0xE1) {
+            if (offset + 10 > size)
+                return offset + 10;
+            if (data[offset + 4] == 'E' && data[offset + 5] == 'x' && data[offset + 6] == 'i' && data[offset + 7] == 'f'
+                && data[offset + 8] == 0)
+                return end > size ? end : size;
+        }
+        offset = end;
+    }
+}
+
+std::size_t tiffOrientationBytesNeeded(const std::uint8_t* data, std::size_t size)
+{
+    const auto tiff = tiffHeader(data, size);
+    if (!tiff)
+        return size < 8 ? SIZE_MAX : size;
+    const std::uint64_t ifd = tiff->u32(4);
+    if (!tiff->fits(ifd, 2))
+        return SIZE_MAX;
+    const std::uint64_t end = ifd + 2 + std::uint64_t(tiff->u16(std::size_t(ifd))) * 12;
+    return end > size ? SIZE_MAX : size;
 }
 
 int parseTiffOrientation(const std::uint8_t* data, std::size_t size)

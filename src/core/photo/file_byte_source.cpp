@@ -1,6 +1,5 @@
 #include "core/photo/file_byte_source.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -11,17 +10,6 @@
 namespace velmora {
 
 namespace {
-int openForReading(const QString& path)
-{
-    if (path.isEmpty())
-        return -1;
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 // pread until length bytes, end of file or an error.
 std::size_t readFully(int fd, std::uint64_t offset, std::uint8_t* out, std::size_t length)
 {
@@ -39,15 +27,24 @@ std::size_t readFully(int fd, std::uint64_t offset, std::uint8_t* out, std::size
 } // namespace
 
 FileByteSource::FileByteSource(const QString& path)
-    : m_fd(openForReading(path))
 {
+    if (path.isEmpty())
+        return;
+    do {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    } while (m_fd < 0 && errno == EINTR);
     struct stat st {};
     if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         ::close(m_fd);
         m_fd = -1;
     }
-    if (m_fd >= 0)
-        m_size = std::uint64_t(st.st_size);
+    if (m_fd < 0)
+        return;
+    m_size = std::uint64_t(st.st_size);
+    m_modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    const std::size_t want = m_size < kHeadSize ? std::size_t(m_size) : kHeadSize;
+    m_head.reset(new std::uint8_t[want ? want : 1]);
+    m_headSize = readFully(m_fd, 0, m_head.get(), want);
 }
 
 FileByteSource::~FileByteSource()
@@ -60,38 +57,11 @@ std::size_t FileByteSource::readAt(std::uint64_t offset, std::uint8_t* out, std:
 {
     if (m_fd < 0 || offset >= m_size)
         return 0;
-    if (!m_cacheFilled) {
-        m_cached = readFully(m_fd, 0, m_cache.data(), m_cache.size());
-        m_cacheFilled = true;
-    }
-    if (offset + length <= m_cached) {
-        std::memcpy(out, m_cache.data() + offset, length);
+    if (offset + length <= m_headSize) {
+        std::memcpy(out, m_head.get() + offset, length);
         return length;
     }
     return readFully(m_fd, offset, out, length);
-}
-
-bool readFilePrefix(const QString& path, std::size_t length, QByteArray& out)
-{
-    const int fd = openForReading(path);
-    if (fd < 0)
-        return false;
-    out.resize(qsizetype(length));
-    std::size_t done = 0;
-    bool failed = false;
-    while (done < length) {
-        const ssize_t n = ::read(fd, out.data() + done, length - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            failed = true;
-        if (n <= 0)
-            break;
-        done += std::size_t(n);
-    }
-    ::close(fd);
-    out.resize(qsizetype(done));
-    return !failed;
 }
 
 } // namespace velmora

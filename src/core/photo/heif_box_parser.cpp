@@ -15,7 +15,10 @@ std::uint32_t be32(const std::uint8_t* p)
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
-std::uint16_t be16(const std::uint8_t* p) { return std::uint16_t(p[0] << 8 | p[1]); }
+std::uint16_t be16(const std::uint8_t* p)
+{
+    return std::uint16_t(p[0] << 8 | p[1]);
+}
 
 constexpr std::uint32_t fourcc(const char (&t)[5])
 {
@@ -76,7 +79,8 @@ public:
             const auto header = parseHeader(m_data + offset, end - offset, end - offset);
             if (!header)
                 break;
-            boxes.push_back({header->type, std::size_t(offset + header->headerLength), std::size_t(offset + header->size)});
+            boxes.push_back(
+                {header->type, std::size_t(offset + header->headerLength), std::size_t(offset + header->size)});
             offset += std::size_t(header->size);
         }
         return boxes;

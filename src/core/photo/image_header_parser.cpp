@@ -2,6 +2,7 @@
 
 #include "core/photo/exif_date_parser.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -9,11 +10,26 @@ namespace velmora {
 
 namespace {
 
-std::uint32_t be16(const std::uint8_t* p) { return std::uint32_t(p[0]) << 8 | p[1]; }
-std::uint32_t be32(const std::uint8_t* p) { return be16(p) << 16 | be16(p + 2); }
-std::uint32_t le16(const std::uint8_t* p) { return std::uint32_t(p[1]) << 8 | p[0]; }
-std::uint32_t le24(const std::uint8_t* p) { return std::uint32_t(p[2]) << 16 | le16(p); }
-std::uint32_t le32(const std::uint8_t* p) { return std::uint32_t(p[3]) << 24 | le24(p); }
+std::uint32_t be16(const std::uint8_t* p)
+{
+    return std::uint32_t(p[0]) << 8 | p[1];
+}
+std::uint32_t be32(const std::uint8_t* p)
+{
+    return be16(p) << 16 | be16(p + 2);
+}
+std::uint32_t le16(const std::uint8_t* p)
+{
+    return std::uint32_t(p[1]) << 8 | p[0];
+}
+std::uint32_t le24(const std::uint8_t* p)
+{
+    return std::uint32_t(p[2]) << 16 | le16(p);
+}
+std::uint32_t le32(const std::uint8_t* p)
+{
+    return std::uint32_t(p[3]) << 24 | le24(p);
+}
 
 ImageHeaderInfo sized(std::uint32_t width, std::uint32_t height, bool quarterTurn = false)
 {
@@ -59,12 +75,19 @@ ImageHeaderInfo readJpeg(ByteSource& source)
             return sized(width, height, orientation >= 5);
         }
         if (marker == 0xE1 && !sawExif && length >= 8) {
-            std::vector<std::uint8_t> segment(length - 2);
-            const std::size_t got = source.readAt(offset + 4, segment.data(), segment.size());
-            if (got >= 6 && segment[0] == 'E' && segment[1] == 'x' && segment[2] == 'i' && segment[3] == 'f'
-                && segment[4] == 0) {
+            // IFD0 sits at the start of the block: read a little, and all only when it lies further in.
+            std::uint8_t start[1024];
+            const std::size_t segmentSize = length - 2;
+            std::size_t got = source.readAt(offset + 4, start, std::min(segmentSize, sizeof start));
+            if (got >= 6 && start[0] == 'E' && start[1] == 'x' && start[2] == 'i' && start[3] == 'f' && start[4] == 0) {
                 sawExif = true;
-                orientation = parseTiffOrientation(segment.data() + 6, got - 6);
+                if (tiffOrientationBytesNeeded(start + 6, got - 6) <= got - 6 || got == segmentSize) {
+                    orientation = parseTiffOrientation(start + 6, got - 6);
+                } else {
+                    std::vector<std::uint8_t> segment(segmentSize);
+                    got = source.readAt(offset + 4, segment.data(), segment.size());
+                    orientation = got >= 6 ? parseTiffOrientation(segment.data() + 6, got - 6) : 0;
+                }
             }
         }
         offset += 2 + length;
@@ -139,7 +162,8 @@ ImageHeaderInfo readImageHeader(ByteSource& source)
         return readJpeg(source);
     if (n >= 8 && be32(h.data()) == 0x89504E47u && be32(h.data() + 4) == 0x0D0A1A0Au)
         return readPng(h.data(), n);
-    if (n >= 6 && h[0] == 'G' && h[1] == 'I' && h[2] == 'F' && h[3] == '8' && (h[4] == '7' || h[4] == '9') && h[5] == 'a')
+    if (n >= 6 && h[0] == 'G' && h[1] == 'I' && h[2] == 'F' && h[3] == '8' && (h[4] == '7' || h[4] == '9')
+        && h[5] == 'a')
         return readGif(h.data(), n);
     if (n >= 2 && h[0] == 'B' && h[1] == 'M')
         return readBmp(h.data(), n);

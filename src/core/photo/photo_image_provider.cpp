@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QImageReader>
 #include <QRunnable>
+#include <QThread>
 #include <QUrl>
 #include <libheif/heif.h>
 

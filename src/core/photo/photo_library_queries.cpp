@@ -60,8 +60,8 @@ QCoro::Task<std::optional<QDateTime>> findOldestPhotoDate(PhotoLibraryService* l
     co_return assets.first().createDateTime;
 }
 
-QCoro::Task<std::optional<PhotoAlbum>> loadAllPhotosAlbum(PhotoLibraryService* library,
-                                                          std::optional<CreationTimeWindow> window)
+QCoro::Task<std::optional<PhotoAlbum>> loadAllPhotosAlbum(
+    PhotoLibraryService* library, std::optional<CreationTimeWindow> window)
 {
     const QList<PhotoAlbum> allOnly = co_await library->listAlbums(AlbumQuery{true, window});
     if (!allOnly.isEmpty())

@@ -28,10 +28,10 @@ struct PhotoLibraryFilter {
 [[nodiscard]] QCoro::Task<int> countPhotosInRange(PhotoLibraryService* library, QDateTime start, QDateTime end);
 [[nodiscard]] QCoro::Task<std::optional<QDateTime>> findOldestPhotoDate(PhotoLibraryService* library);
 // The all-photos album, else the user-library smart album, else the first album listed.
-[[nodiscard]] QCoro::Task<std::optional<PhotoAlbum>> loadAllPhotosAlbum(PhotoLibraryService* library,
-                                                                        std::optional<CreationTimeWindow> window);
-[[nodiscard]] QCoro::Task<std::optional<PhotoAlbum>> loadPhotosAlbumForRelink(PhotoLibraryService* library,
-                                                                              QList<QDateTime> dates);
+[[nodiscard]] QCoro::Task<std::optional<PhotoAlbum>> loadAllPhotosAlbum(
+    PhotoLibraryService* library, std::optional<CreationTimeWindow> window);
+[[nodiscard]] QCoro::Task<std::optional<PhotoAlbum>> loadPhotosAlbumForRelink(
+    PhotoLibraryService* library, QList<QDateTime> dates);
 
 // Taken-at of a library asset: its creation date when plausible, else its modification date.
 [[nodiscard]] QDateTime resolveAssetTakenAt(const PhotoAsset& asset);

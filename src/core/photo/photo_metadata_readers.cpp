@@ -7,6 +7,10 @@
 
 #include <QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace velmora {
 
@@ -24,12 +28,9 @@ bool endsWithHeifExtension(const QString& path)
     return path.endsWith(QLatin1String(".heic"), Qt::CaseInsensitive)
         || path.endsWith(QLatin1String(".heif"), Qt::CaseInsensitive);
 }
-} // namespace
 
-std::optional<QDateTime> readExifTakenAtFromBytes(const QByteArray& bytes)
+std::optional<QDateTime> toDateTime(const std::optional<ExifDateFields>& fields)
 {
-    const auto fields =
-        parseExifDate(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
     if (!fields)
         return std::nullopt;
     // A day past the month's end rolls over into the next month.
@@ -39,12 +40,69 @@ std::optional<QDateTime> readExifTakenAtFromBytes(const QByteArray& bytes)
     return QDateTime(date, QTime(fields->hour, fields->minute, fields->second), Qt::LocalTime);
 }
 
+// Reads only as much of the window as the answer depends on: usually the
+// head already holds the whole Exif segment.
+std::optional<QDateTime> exifFrom(FileByteSource& file)
+{
+    if (!file.isOpen())
+        return std::nullopt;
+    const std::size_t window = std::size_t(std::min<std::uint64_t>(file.size(), std::uint64_t(kExifReadWindow)));
+    const std::size_t headSize = std::min(file.headSize(), window);
+    std::size_t needed = exifBytesNeeded(file.head(), headSize);
+    if (headSize >= window || needed <= headSize)
+        return toDateTime(parseExifDate(file.head(), headSize));
+    // Grow towards the window only as far as the segment walk asks.
+    std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[window]);
+    std::memcpy(bytes.get(), file.head(), headSize);
+    std::size_t have = headSize;
+    while (needed > have && have < window) {
+        const std::size_t want = std::min(window, std::max(needed, have * 2));
+        const std::size_t got = file.readAt(have, bytes.get() + have, want - have);
+        have += got;
+        if (got == 0)
+            break;
+        needed = exifBytesNeeded(bytes.get(), have);
+    }
+    return toDateTime(parseExifDate(bytes.get(), have));
+}
+
+QSize pixelSizeFrom(FileByteSource& file, const QString& path)
+{
+    if (!file.isOpen())
+        return {0, 0};
+    if (endsWithHeifExtension(path)) {
+        const HeifSize size = readHeifSize(file);
+        return toQSize(size.width, size.height);
+    }
+    const ImageHeaderInfo header = readImageHeader(file);
+    if (!header.valid)
+        return {0, 0};
+    return header.quarterTurn ? toQSize(header.height, header.width) : toQSize(header.width, header.height);
+}
+} // namespace
+
+std::optional<QDateTime> readExifTakenAtFromBytes(const QByteArray& bytes)
+{
+    return toDateTime(
+        parseExifDate(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+}
+
 std::optional<QDateTime> readExifTakenAtSync(const QString& path)
 {
-    QByteArray head;
-    if (!readFilePrefix(path, kExifReadWindow, head))
-        return std::nullopt;
-    return readExifTakenAtFromBytes(head);
+    FileByteSource file(path);
+    return exifFrom(file);
+}
+
+PhotoFileFacts readPhotoFileFactsSync(const QString& path)
+{
+    FileByteSource file(path);
+    PhotoFileFacts facts;
+    if (!file.isOpen())
+        return facts;
+    facts.exifTakenAt = exifFrom(file);
+    facts.pixelSize = pixelSizeFrom(file, path);
+    facts.modified = QDateTime::fromMSecsSinceEpoch(file.modifiedMs());
+    return facts;
 }
 
 QCoro::Task<std::optional<QDateTime>> readExifTakenAt(QString path)
@@ -56,7 +114,7 @@ QCoro::Task<std::optional<QDateTime>> readExifTakenAt(QString path)
 }
 
 QDateTime resolvePhotoTakenAt(const QDateTime& fallback, const std::optional<QDateTime>& deviceTakenAt,
-                              const std::optional<QDateTime>& exifTakenAt)
+    const std::optional<QDateTime>& exifTakenAt)
 {
     for (const auto* candidate : {&exifTakenAt, &deviceTakenAt}) {
         if (*candidate && candidate->value().isValid() && candidate->value().date().year() >= kMinimumPlausibleYear)
@@ -67,8 +125,8 @@ QDateTime resolvePhotoTakenAt(const QDateTime& fallback, const std::optional<QDa
 
 QSize readHeifPixelSize(const QByteArray& metaBox)
 {
-    const HeifSize size =
-        parseHeifMetaSize(reinterpret_cast<const std::uint8_t*>(metaBox.constData()), std::size_t(metaBox.size()));
+    const HeifSize size
+        = parseHeifMetaSize(reinterpret_cast<const std::uint8_t*>(metaBox.constData()), std::size_t(metaBox.size()));
     return toQSize(size.width, size.height);
 }
 
@@ -90,15 +148,8 @@ QCoro::Task<QSize> readHeifPixelSizeFromFile(QString path)
 
 QSize resolvePhotoPixelSizeSync(const QString& path)
 {
-    if (endsWithHeifExtension(path))
-        return readHeifPixelSizeFromFileSync(path);
     FileByteSource file(path);
-    if (!file.isOpen())
-        return {0, 0};
-    const ImageHeaderInfo header = readImageHeader(file);
-    if (!header.valid)
-        return {0, 0};
-    return header.quarterTurn ? toQSize(header.height, header.width) : toQSize(header.width, header.height);
+    return pixelSizeFrom(file, path);
 }
 
 QCoro::Task<QSize> resolvePhotoPixelSize(QString path)

@@ -22,8 +22,8 @@ inline constexpr int kMinimumPlausibleYear = 1990;
 
 // The EXIF date, else the device-reported date, when of 1990 or later; else the fallback.
 [[nodiscard]] QDateTime resolvePhotoTakenAt(const QDateTime& fallback,
-                                            const std::optional<QDateTime>& deviceTakenAt = std::nullopt,
-                                            const std::optional<QDateTime>& exifTakenAt = std::nullopt);
+    const std::optional<QDateTime>& deviceTakenAt = std::nullopt,
+    const std::optional<QDateTime>& exifTakenAt = std::nullopt);
 
 // Size as shown upright; HEIF goes by the file name's extension.
 [[nodiscard]] QSize resolvePhotoPixelSizeSync(const QString& path);
@@ -37,8 +37,18 @@ inline constexpr int kMinimumPlausibleYear = 1990;
 // True for the extensions the header reader covers (.bmp .gif .jpeg .jpg .png .webp).
 [[nodiscard]] bool isPixelSizeReadable(const QString& path);
 
+// Everything the folder scan and the photo-info tool need from one file,
+// read through a single open: the same answers as the readers above.
+struct PhotoFileFacts {
+    std::optional<QDateTime> exifTakenAt;
+    QSize pixelSize{0, 0};
+    // Invalid when the file could not be opened.
+    QDateTime modified;
+};
+[[nodiscard]] PhotoFileFacts readPhotoFileFactsSync(const QString& path);
+
 [[nodiscard]] bool rotationTransposes(int degrees);
-[[nodiscard]] std::optional<double> aspectRatioWithRotation(std::optional<int> width, std::optional<int> height,
-                                                            int degrees);
+[[nodiscard]] std::optional<double> aspectRatioWithRotation(
+    std::optional<int> width, std::optional<int> height, int degrees);
 
 } // namespace velmora

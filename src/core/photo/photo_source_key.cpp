@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-std::optional<PhotoSourceKey> PhotoSourceKey::fromParts(const std::optional<QString>& assetId,
-                                                        const std::optional<QString>& localPath)
+std::optional<PhotoSourceKey> PhotoSourceKey::fromParts(
+    const std::optional<QString>& assetId, const std::optional<QString>& localPath)
 {
     if (assetId && !assetId->isEmpty())
         return PhotoSourceKey(AssetSourceKey{*assetId});

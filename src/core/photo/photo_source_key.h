@@ -26,12 +26,18 @@ struct LocalPathSourceKey {
 // folding, Unicode normalisation, path cleaning or trimming, ever.
 class PhotoSourceKey {
 public:
-    PhotoSourceKey(AssetSourceKey key) : m_key(std::move(key)) {}
-    PhotoSourceKey(LocalPathSourceKey key) : m_key(std::move(key)) {}
+    PhotoSourceKey(AssetSourceKey key)
+        : m_key(std::move(key))
+    {
+    }
+    PhotoSourceKey(LocalPathSourceKey key)
+        : m_key(std::move(key))
+    {
+    }
 
     // The asset identifier wins when both are present and non-empty.
-    [[nodiscard]] static std::optional<PhotoSourceKey> fromParts(const std::optional<QString>& assetId,
-                                                                 const std::optional<QString>& localPath);
+    [[nodiscard]] static std::optional<PhotoSourceKey> fromParts(
+        const std::optional<QString>& assetId, const std::optional<QString>& localPath);
     [[nodiscard]] static std::optional<PhotoSourceKey> fromPhotoData(const NewPhotoData& photo);
 
     [[nodiscard]] bool isAsset() const { return std::holds_alternative<AssetSourceKey>(m_key); }

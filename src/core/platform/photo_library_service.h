@@ -45,13 +45,13 @@ struct CreationTimeWindow {
 // language over creationDate; empty matches every asset.
 struct AssetQuery {
     QString condition;
-    QString orderBy;       // "" keeps the library's order
+    QString orderBy; // "" keeps the library's order
     bool ascending = true;
     bool withTitles = true;
     bool withPathModified = true;
     bool includeHidden = true;
     int start = 0;
-    int end = 0;           // exclusive
+    int end = 0; // exclusive
 };
 
 struct AlbumQuery {

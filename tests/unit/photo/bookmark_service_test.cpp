@@ -16,7 +16,10 @@ using namespace velmora::testing;
 namespace {
 const QString kKey = QString::fromLatin1(kBookmarksPreferenceKey);
 
-BookmarkMap map(std::initializer_list<QPair<QString, QString>> members) { return BookmarkMap(members); }
+BookmarkMap map(std::initializer_list<QPair<QString, QString>> members)
+{
+    return BookmarkMap(members);
+}
 
 class BookmarkServiceTest : public ::testing::Test {
 protected:
@@ -34,9 +37,9 @@ TEST(DecodeBookmarkMap, AnythingButAnObjectIsEmpty)
     for (const char* text : {"", "   ", "not json", "{", "[1,2]", "\"text\"", "42", "null", "{\"a\":1,}"})
         EXPECT_TRUE(decodeBookmarkMap(QString::fromUtf8(text)).isEmpty()) << text;
     EXPECT_EQ(decodeBookmarkMap(QStringLiteral("{\"/z\":\"b1\",\"/a\":\"b2\",\"/m\":\"b3\"}")),
-              map({{"/z", "b1"}, {"/a", "b2"}, {"/m", "b3"}}));
+        map({{"/z", "b1"}, {"/a", "b2"}, {"/m", "b3"}}));
     EXPECT_EQ(decodeBookmarkMap(QStringLiteral("{\"/n\":12,\"/t\":true,\"/o\":{\"k\":[1]},\"/x\":null}")),
-              map({{"/n", "12"}, {"/t", "true"}, {"/o", "{\"k\":[1]}"}, {"/x", "null"}}));
+        map({{"/n", "12"}, {"/t", "true"}, {"/o", "{\"k\":[1]}"}, {"/x", "null"}}));
     const BookmarkMap unicode = map({{QStringLiteral("/写真/夏, \"海\""), QStringLiteral("data\n\\")}});
     EXPECT_EQ(decodeBookmarkMap(encodeBookmarkMap(unicode)), unicode);
 }
@@ -54,16 +57,16 @@ TEST(ReconcileBookmarks, KeepsOnlyGrantedMembersInOrder)
 {
     QStringList calls;
     int running = 0;
-    const BookmarkMap result = await(reconcileBookmarks(
-        map({{"/ok1", "a"}, {"/no", "b"}, {"/throws", "c"}, {"/ok2", "d"}}),
-        [&](QString path, QString bookmark) -> QCoro::Task<bool> {
-            EXPECT_EQ(running++, 0); // one after another
-            calls << path + QLatin1Char('=') + bookmark;
-            running--;
-            if (path == QLatin1String("/throws"))
-                throw StateError(QStringLiteral("stale"));
-            co_return path.startsWith(QLatin1String("/ok"));
-        }));
+    const BookmarkMap result
+        = await(reconcileBookmarks(map({{"/ok1", "a"}, {"/no", "b"}, {"/throws", "c"}, {"/ok2", "d"}}),
+            [&](QString path, QString bookmark) -> QCoro::Task<bool> {
+                EXPECT_EQ(running++, 0); // one after another
+                calls << path + QLatin1Char('=') + bookmark;
+                running--;
+                if (path == QLatin1String("/throws"))
+                    throw StateError(QStringLiteral("stale"));
+                co_return path.startsWith(QLatin1String("/ok"));
+            }));
     EXPECT_EQ(result, map({{"/ok1", "a"}, {"/ok2", "d"}}));
     EXPECT_EQ(calls, QStringList({"/ok1=a", "/no=b", "/throws=c", "/ok2=d"}));
 }

@@ -31,7 +31,7 @@ TEST(ExifReader, PrefersDateTimeOriginalOverDateTime)
 {
     for (bool little : {true, false}) {
         const QByteArray tiff = buildTiff(little, {asciiEntry(kDateTime, "2021:05:01 10:00:00")},
-                                          {asciiEntry(kDateTimeOriginal, "2020:12:24 18:30:05")});
+            {asciiEntry(kDateTimeOriginal, "2020:12:24 18:30:05")});
         EXPECT_EQ(readExifTakenAtFromBytes(jpeg(exifSegment(tiff))), local(2020, 12, 24, 18, 30, 5)) << little;
         EXPECT_EQ(readExifTakenAtFromBytes(tiff), local(2020, 12, 24, 18, 30, 5)) << "bare TIFF " << little;
     }
@@ -45,19 +45,16 @@ TEST(ExifReader, DateTextRules)
         std::optional<QDateTime> expected;
     };
     const Case cases[] = {
-        {"0000:00:00 00:00:00", std::nullopt},                  // month 0
-        {"1985:06:15 12:00:00", local(1985, 6, 15, 12)},        // read; the resolution rule rejects it
-        {"2019:07:04   :  :  ", local(2019, 7, 4)},             // blank time reads as midnight
-        {"2019:07:04   :30:15", local(2019, 7, 4, 0, 30, 15)},  // only the blank field is 0
-        {"2019-07-04T08:09:10Z", local(2019, 7, 4, 8, 9, 10)},  // separators are not checked
-        {"2019:02:30 08:00:00", local(2019, 3, 2, 8)},          // day rolls over into March
-        {"2019:13:01 08:00:00", std::nullopt},
-        {"2019:12:32 08:00:00", std::nullopt},
-        {"2019:12:01 24:00:00", std::nullopt},
-        {"2019:12:01 23:60:00", std::nullopt},
-        {"2019:12:01 23:59:60", std::nullopt},
-        {"    :  :     :  :  ", std::nullopt},
-        {"2019:12:0", std::nullopt},                            // shorter than 19 bytes
+        {"0000:00:00 00:00:00", std::nullopt}, // month 0
+        {"1985:06:15 12:00:00", local(1985, 6, 15, 12)}, // read; the resolution rule rejects it
+        {"2019:07:04   :  :  ", local(2019, 7, 4)}, // blank time reads as midnight
+        {"2019:07:04   :30:15", local(2019, 7, 4, 0, 30, 15)}, // only the blank field is 0
+        {"2019-07-04T08:09:10Z", local(2019, 7, 4, 8, 9, 10)}, // separators are not checked
+        {"2019:02:30 08:00:00", local(2019, 3, 2, 8)}, // day rolls over into March
+        {"2019:13:01 08:00:00", std::nullopt}, {"2019:12:32 08:00:00", std::nullopt},
+        {"2019:12:01 24:00:00", std::nullopt}, {"2019:12:01 23:60:00", std::nullopt},
+        {"2019:12:01 23:59:60", std::nullopt}, {"    :  :     :  :  ", std::nullopt},
+        {"2019:12:0", std::nullopt}, // shorter than 19 bytes
     };
     for (const Case& c : cases)
         EXPECT_EQ(readExifTakenAtFromBytes(jpegWithDates(QByteArray(), c.text)), c.expected) << c.text;
@@ -101,9 +98,9 @@ TEST(ExifReader, SkipsOtherSegmentsAndNonExifApp1)
 TEST(ExifReader, IfdWalkLimits)
 {
     // A later entry of the same tag replaces an earlier one; a non-ASCII type is ignored.
-    const QByteArray tiff = buildTiff(true, {asciiEntry(kDateTime, "2001:01:01 00:00:00"),
-                                             TiffEntry{kDateTime, 7, QByteArray("2002:02:02 00:00:00", 20)},
-                                             asciiEntry(kDateTime, "2003:03:03 00:00:00")});
+    const QByteArray tiff = buildTiff(true,
+        {asciiEntry(kDateTime, "2001:01:01 00:00:00"), TiffEntry{kDateTime, 7, QByteArray("2002:02:02 00:00:00", 20)},
+            asciiEntry(kDateTime, "2003:03:03 00:00:00")});
     EXPECT_EQ(readExifTakenAtFromBytes(tiff), local(2003, 3, 3));
 
     // An Exif IFD pointing at itself is walked at depths 0..2 only and ends.
@@ -119,7 +116,8 @@ TEST(ExifReader, IfdWalkLimits)
     for (int i = 0; i < n; ++i)
         flood += le16(0x8769) + le16(4) + le32(1) + le32(8);
     const std::uint32_t textAt = 8 + 2 + 12 * (n + 1) + 4;
-    flood += le16(kDateTimeOriginal) + le16(2) + le32(20) + le32(textAt) + le32(0) + "2017:07:07 07:07:07" + QByteArray(1, '\0');
+    flood += le16(kDateTimeOriginal) + le16(2) + le32(20) + le32(textAt) + le32(0) + "2017:07:07 07:07:07"
+        + QByteArray(1, '\0');
     EXPECT_EQ(readExifTakenAtFromBytes(flood), local(2017, 7, 7, 7, 7, 7));
 
     // The next-IFD link is never followed.
@@ -151,9 +149,10 @@ TEST(ExifReader, FileFormReadsOnlyTheFirst128KiB)
     const qsizetype room = kExifReadWindow - prefix.size() - exif.size();
     ASSERT_GT(room, 4);
     const QByteArray filler = jpegSegment(0xE3, QByteArray(room - 4, 'f'));
-    const QString inside = write(QStringLiteral("inside.jpg"), prefix + filler + exif + sof0(8, 8) + QByteArray(4096, 0));
-    const QString outside =
-        write(QStringLiteral("outside.jpg"), prefix + filler + QByteArray("\xFF\xE4\x00\x03x", 5) + exif + QByteArray(4096, 0));
+    const QString inside
+        = write(QStringLiteral("inside.jpg"), prefix + filler + exif + sof0(8, 8) + QByteArray(4096, 0));
+    const QString outside = write(QStringLiteral("outside.jpg"),
+        prefix + filler + QByteArray("\xFF\xE4\x00\x03x", 5) + exif + QByteArray(4096, 0));
     EXPECT_EQ(readExifTakenAtSync(inside), local(2018, 8, 8, 8, 8, 8));
     EXPECT_FALSE(readExifTakenAtSync(outside));
     EXPECT_FALSE(readExifTakenAtSync(dir.filePath(QStringLiteral("missing.jpg"))));

@@ -10,7 +10,10 @@ using namespace velmora;
 using namespace velmora::testing;
 
 namespace {
-QByteArray pitm(std::uint16_t id) { return fullBox("pitm", 0, 0, be16(id)); }
+QByteArray pitm(std::uint16_t id)
+{
+    return fullBox("pitm", 0, 0, be16(id));
+}
 
 QByteArray iprp(const QByteArray& properties, const QByteArray& associations)
 {
@@ -22,7 +25,7 @@ QByteArray phoneMeta(std::uint8_t quarterTurns)
 {
     const QByteArray properties = ispe(320, 240) + ispe(4032, 3024) + irot(quarterTurns);
     return metaBox(fullBox("hdlr", 0, 0, QByteArray(4, 0) + "pict" + QByteArray(13, 0)) + pitm(1)
-                   + iprp(properties, ipma({{2, {1}}, {1, {2, 3}}})));
+        + iprp(properties, ipma({{2, {1}}, {1, {2, 3}}})));
 }
 
 class HeifFiles : public ::testing::Test {
@@ -78,8 +81,8 @@ TEST(HeifReader, TruncatedMetaNeverCrashes)
     const QByteArray meta = phoneMeta(1);
     for (qsizetype n = 0; n < meta.size(); ++n) {
         const QSize size = readHeifPixelSize(meta.left(n));
-        EXPECT_TRUE(size == QSize(0, 0) || size == QSize(320, 240) || size == QSize(3024, 4032)
-                    || size == QSize(4032, 3024))
+        EXPECT_TRUE(
+            size == QSize(0, 0) || size == QSize(320, 240) || size == QSize(3024, 4032) || size == QSize(4032, 3024))
             << n << " " << size.width() << "x" << size.height();
     }
 }

@@ -14,10 +14,22 @@ inline QByteArray bytes2(char a, char b)
     const char pair[2] = {a, b};
     return QByteArray(pair, 2);
 }
-inline QByteArray be16(std::uint16_t v) { return bytes2(char(v >> 8), char(v)); }
-inline QByteArray be32(std::uint32_t v) { return be16(std::uint16_t(v >> 16)) + be16(std::uint16_t(v)); }
-inline QByteArray le16(std::uint16_t v) { return bytes2(char(v), char(v >> 8)); }
-inline QByteArray le32(std::uint32_t v) { return le16(std::uint16_t(v)) + le16(std::uint16_t(v >> 16)); }
+inline QByteArray be16(std::uint16_t v)
+{
+    return bytes2(char(v >> 8), char(v));
+}
+inline QByteArray be32(std::uint32_t v)
+{
+    return be16(std::uint16_t(v >> 16)) + be16(std::uint16_t(v));
+}
+inline QByteArray le16(std::uint16_t v)
+{
+    return bytes2(char(v), char(v >> 8));
+}
+inline QByteArray le32(std::uint32_t v)
+{
+    return le16(std::uint16_t(v)) + le16(std::uint16_t(v >> 16));
+}
 
 struct TiffEntry {
     std::uint16_t tag;
@@ -82,7 +94,8 @@ inline QByteArray sof0(std::uint16_t width, std::uint16_t height)
 // SOI, the given segments, a start of scan and EOI.
 inline QByteArray jpeg(const QByteArray& segments)
 {
-    return QByteArray("\xFF\xD8", 2) + segments + jpegSegment(0xDA, QByteArray(6, '\0')) + QByteArray("\x00\xFF\xD9", 3);
+    return QByteArray("\xFF\xD8", 2) + segments + jpegSegment(0xDA, QByteArray(6, '\0'))
+        + QByteArray("\x00\xFF\xD9", 3);
 }
 
 inline QByteArray box(const char* type, const QByteArray& payload)
@@ -100,7 +113,10 @@ inline QByteArray ispe(std::uint32_t width, std::uint32_t height)
     return fullBox("ispe", 0, 0, be32(width) + be32(height));
 }
 
-inline QByteArray irot(std::uint8_t quarterTurns) { return box("irot", QByteArray(1, char(quarterTurns))); }
+inline QByteArray irot(std::uint8_t quarterTurns)
+{
+    return box("irot", QByteArray(1, char(quarterTurns)));
+}
 
 // A version-0 ipma with 8-bit associations: item -> property numbers (from 1).
 inline QByteArray ipma(const QList<QPair<std::uint16_t, QList<std::uint8_t>>>& items)
@@ -114,7 +130,10 @@ inline QByteArray ipma(const QList<QPair<std::uint16_t, QList<std::uint8_t>>>& i
     return fullBox("ipma", 0, 0, payload);
 }
 
-inline QByteArray metaBox(const QByteArray& children) { return fullBox("meta", 0, 0, children); }
+inline QByteArray metaBox(const QByteArray& children)
+{
+    return fullBox("meta", 0, 0, children);
+}
 
 inline QByteArray heifFile(const QByteArray& meta)
 {

@@ -16,7 +16,10 @@ struct Row {
     QString operator[](const char* name) const { return columns.value(QString::fromLatin1(name)); }
 };
 
-QString photosDir() { return QStringLiteral(VELMORA_SHARED_PHOTOS_DIR); }
+QString photosDir()
+{
+    return QStringLiteral(VELMORA_SHARED_PHOTOS_DIR);
+}
 
 // Whether a top-level `mdat` comes before the given offset: the reader stops there.
 bool mdatBefore(const QString& path, qint64 metaOffset)
@@ -26,7 +29,9 @@ bool mdatBefore(const QString& path, qint64 metaOffset)
         return false;
     const QByteArray d = file.read(qMax<qint64>(metaOffset, 0) + 16);
     qint64 offset = 0;
-    auto be32 = [&d](qint64 at) { return quint64(quint8(d[at])) << 24 | quint8(d[at + 1]) << 16 | quint8(d[at + 2]) << 8 | quint8(d[at + 3]); };
+    auto be32 = [&d](qint64 at) {
+        return quint64(quint8(d[at])) << 24 | quint8(d[at + 1]) << 16 | quint8(d[at + 2]) << 8 | quint8(d[at + 3]);
+    };
     while (offset + 16 <= d.size() && offset < metaOffset) {
         quint64 size = be32(offset);
         if (d.mid(offset + 4, 4) == "mdat")
@@ -70,8 +75,9 @@ QString expectedDate(const Row& row)
         if (raw.isEmpty() || (!visible && QByteArray(column) == "et_IFD0_DTO"))
             continue;
         // A one-entry TIFF block carrying the text as DateTime.
-        const QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray("\x01\0\x32\x01\x02\0", 6) + QByteArray(1, char(raw.size() + 1))
-            + QByteArray(3, 0) + QByteArray("\x1A\0\0\0", 4) + QByteArray(4, 0) + raw + QByteArray(1, 0);
+        const QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray("\x01\0\x32\x01\x02\0", 6)
+            + QByteArray(1, char(raw.size() + 1)) + QByteArray(3, 0) + QByteArray("\x1A\0\0\0", 4) + QByteArray(4, 0)
+            + raw + QByteArray(1, 0);
         if (const auto date = readExifTakenAtFromBytes(tiff))
             return date->toString(Qt::ISODate);
     }
@@ -140,9 +146,14 @@ TEST_F(PhotoFixtures, EveryFileAnswersThroughEveryReader)
 {
     for (const Row& row : m_rows) {
         const QString path = pathOf(row);
-        (void)readExifTakenAtSync(path);
+        const auto exif = readExifTakenAtSync(path);
+        const QSize size = resolvePhotoPixelSizeSync(path);
         (void)readHeifPixelSizeFromFileSync(path);
-        (void)resolvePhotoPixelSizeSync(path);
+        // The one-open form answers exactly what the separate readers do.
+        const PhotoFileFacts facts = readPhotoFileFactsSync(path);
+        EXPECT_EQ(facts.exifTakenAt, exif) << path.toStdString();
+        EXPECT_EQ(facts.pixelSize, size) << path.toStdString();
+        EXPECT_TRUE(facts.modified.isValid());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         (void)readExifTakenAtFromBytes(file.readAll());

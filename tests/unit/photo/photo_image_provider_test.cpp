@@ -105,7 +105,8 @@ TEST_F(PhotoImages, CacheIsBoundedAndCanBeCleared)
 
 TEST_F(PhotoImages, HeicAppliesItsOwnRotationOnce)
 {
-    const QString phone = QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/heif/exif-samples/heic/mobile/iphone_13_pro_max.HEIC");
+    const QString phone
+        = QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/heif/exif-samples/heic/mobile/iphone_13_pro_max.HEIC");
     if (!QFile::exists(phone))
         GTEST_SKIP() << "shared photo fixtures not found";
     // Stored 4032 x 3024 with a 270-degree irot (and EXIF orientation 6): shown portrait.

@@ -3,8 +3,8 @@
 #include "support/in_memory_photo_library.h"
 #include "support/test_async.h"
 
-#include <QRegularExpression>
 #include "core/utils/app_error.h"
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -15,7 +15,10 @@ QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
 }
-QDateTime local(int y, int mo, int d) { return QDateTime(QDate(y, mo, d), QTime(0, 0), Qt::LocalTime); }
+QDateTime local(int y, int mo, int d)
+{
+    return QDateTime(QDate(y, mo, d), QTime(0, 0), Qt::LocalTime);
+}
 
 // The two numbers of a filter text.
 QPair<double, double> bounds(const QString& where)
@@ -31,13 +34,16 @@ QPair<double, double> bounds(const QString& where)
 TEST(TakenAtRangeWhere, ExactText)
 {
     EXPECT_EQ(takenAtRangeWhere(utc(2001, 1, 1), utc(2001, 1, 1, 0, 0, 1, 500)),
-              QStringLiteral("(creationDate >= CAST(0.000000, \"NSDate\") AND creationDate < CAST(1.500000, \"NSDate\"))"));
+        QStringLiteral("(creationDate >= CAST(0.000000, \"NSDate\") AND creationDate < CAST(1.500000, \"NSDate\"))"));
     EXPECT_EQ(takenAtRangeWhere(utc(1970, 1, 1), utc(2024, 1, 1)),
-              QStringLiteral("(creationDate >= CAST(-978307200.000000, \"NSDate\") AND creationDate < CAST(725760000.000000, \"NSDate\"))"));
+        QStringLiteral("(creationDate >= CAST(-978307200.000000, \"NSDate\") AND creationDate < CAST(725760000.000000, "
+                       "\"NSDate\"))"));
     // Before 1970 (and before 2001) the millisecond is never rounded toward zero.
     EXPECT_EQ(takenAtRangeWhere(utc(1969, 12, 31, 23, 59, 59, 999), utc(2000, 12, 31, 23, 59, 59, 1)),
-              QStringLiteral("(creationDate >= CAST(-978307200.001000, \"NSDate\") AND creationDate < CAST(-0.999000, \"NSDate\"))"));
-    EXPECT_EQ(takenAtRangeFilter(utc(2001, 1, 1), utc(2002, 1, 1)).where, takenAtRangeWhere(utc(2001, 1, 1), utc(2002, 1, 1)));
+        QStringLiteral(
+            "(creationDate >= CAST(-978307200.001000, \"NSDate\") AND creationDate < CAST(-0.999000, \"NSDate\"))"));
+    EXPECT_EQ(takenAtRangeFilter(utc(2001, 1, 1), utc(2002, 1, 1)).where,
+        takenAtRangeWhere(utc(2001, 1, 1), utc(2002, 1, 1)));
     EXPECT_TRUE(takenAtRangeFilter(utc(2001, 1, 1), utc(2002, 1, 1)).orderBy.isEmpty());
 }
 
@@ -90,9 +96,11 @@ TEST(PhotoLibraryHelpers, CountAndOldestHonourTheFilter)
 
 TEST(PhotoLibraryHelpers, AllPhotosAlbumSearch)
 {
-    const PhotoAlbum all{QStringLiteral("all"), QStringLiteral("Recents"), PhotoAlbumSubtype::SmartAlbumUserLibrary, 209, true};
+    const PhotoAlbum all{
+        QStringLiteral("all"), QStringLiteral("Recents"), PhotoAlbumSubtype::SmartAlbumUserLibrary, 209, true};
     const PhotoAlbum trip{QStringLiteral("trip"), QStringLiteral("Trip"), PhotoAlbumSubtype::Regular, 2, false};
-    const PhotoAlbum library{QStringLiteral("lib"), QStringLiteral("Library"), PhotoAlbumSubtype::SmartAlbumUserLibrary, 209, false};
+    const PhotoAlbum library{
+        QStringLiteral("lib"), QStringLiteral("Library"), PhotoAlbumSubtype::SmartAlbumUserLibrary, 209, false};
 
     InMemoryPhotoLibrary photos;
     photos.addAlbum(all, {});

@@ -42,8 +42,8 @@ TEST(PhotoSourceKey, EqualityIsExactAndVariantAware)
     // No normalisation of any kind.
     const QString nfc = QStringLiteral("/p/caf\u00e9.jpg");
     const QString nfd = QStringLiteral("/p/cafe\u0301.jpg");
-    const QString variants[] = {QStringLiteral("/p/img_1.jpg"), QStringLiteral("/p/IMG_1.JPG "), QStringLiteral("/p/./IMG_1.JPG"),
-                                QStringLiteral("/p//IMG_1.JPG"), nfc, nfd};
+    const QString variants[] = {QStringLiteral("/p/img_1.jpg"), QStringLiteral("/p/IMG_1.JPG "),
+        QStringLiteral("/p/./IMG_1.JPG"), QStringLiteral("/p//IMG_1.JPG"), nfc, nfd};
     QSet<PhotoSourceKey> keys{local};
     for (const QString& v : variants) {
         EXPECT_NE(PhotoSourceKey(LocalPathSourceKey{v}), local) << v.toStdString();

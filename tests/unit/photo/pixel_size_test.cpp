@@ -40,15 +40,18 @@ QByteArray orientationTiff(std::uint16_t value)
 TEST_F(PixelSize, JpegOrientationSwapsForQuarterTurns)
 {
     for (std::uint16_t o = 1; o <= 8; ++o) {
-        const QString path = write(QStringLiteral("o%1.jpg").arg(o), jpeg(exifSegment(orientationTiff(o)) + sof0(600, 450)));
+        const QString path
+            = write(QStringLiteral("o%1.jpg").arg(o), jpeg(exifSegment(orientationTiff(o)) + sof0(600, 450)));
         EXPECT_EQ(resolvePhotoPixelSizeSync(path), o >= 5 ? QSize(450, 600) : QSize(600, 450)) << o;
     }
     // Progressive frames, segments after a large APP2, and fill bytes are walked.
     const QByteArray progressive = jpegSegment(0xC2, QByteArray(1, 8) + be16(30) + be16(40) + QByteArray(4, 1));
-    EXPECT_EQ(resolvePhotoPixelSizeSync(write("p.jpg", jpeg(jpegSegment(0xE2, QByteArray(60000, 0)) + QByteArray("\xFF", 1) + progressive))),
-              QSize(40, 30));
+    EXPECT_EQ(resolvePhotoPixelSizeSync(
+                  write("p.jpg", jpeg(jpegSegment(0xE2, QByteArray(60000, 0)) + QByteArray("\xFF", 1) + progressive))),
+        QSize(40, 30));
     // DHT (0xC4) is not a frame header.
-    EXPECT_EQ(resolvePhotoPixelSizeSync(write("h.jpg", jpeg(jpegSegment(0xC4, QByteArray(20, 1)) + sof0(9, 7)))), QSize(9, 7));
+    EXPECT_EQ(resolvePhotoPixelSizeSync(write("h.jpg", jpeg(jpegSegment(0xC4, QByteArray(20, 1)) + sof0(9, 7)))),
+        QSize(9, 7));
 }
 
 TEST_F(PixelSize, BrokenJpegsGiveZero)
@@ -81,9 +84,11 @@ TEST_F(PixelSize, AgreesWithQtOnOtherFormats)
     // GIF (Qt reads but does not write it), lossless WebP and a top-down BMP.
     const QByteArray gif = QByteArray("GIF89a", 6) + le16(300) + le16(2) + QByteArray("\0\0\0\x3B", 4);
     EXPECT_EQ(resolvePhotoPixelSizeSync(write("g.gif", gif)), QSize(300, 2));
-    const QByteArray vp8l = QByteArray("RIFF\0\0\0\0WEBPVP8L\0\0\0\0\x2F", 21) + le32((9 - 1) | (4 - 1) << 14) + QByteArray(8, 0);
+    const QByteArray vp8l
+        = QByteArray("RIFF\0\0\0\0WEBPVP8L\0\0\0\0\x2F", 21) + le32((9 - 1) | (4 - 1) << 14) + QByteArray(8, 0);
     EXPECT_EQ(resolvePhotoPixelSizeSync(write("l.webp", vp8l)), QSize(9, 4));
-    const QByteArray bmp = QByteArray("BM", 2) + QByteArray(12, 0) + le32(40) + le32(7) + le32(std::uint32_t(-3)) + QByteArray(20, 0);
+    const QByteArray bmp
+        = QByteArray("BM", 2) + QByteArray(12, 0) + le32(40) + le32(7) + le32(std::uint32_t(-3)) + QByteArray(20, 0);
     EXPECT_EQ(resolvePhotoPixelSizeSync(write("td.bmp", bmp)), QSize(7, 3));
     // TIFF is not covered by the header reader.
     EXPECT_EQ(resolvePhotoPixelSizeSync(write("a.tif", buildTiff(true, {}))), QSize(0, 0));
