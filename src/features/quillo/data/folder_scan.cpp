@@ -230,7 +230,9 @@ void FolderScan::start()
         const QList<Facts> facts = QtConcurrent::blockingMapped(listing.candidates, [&shared](const Candidate& c) {
             if (shared->cancelled)
                 return Facts{};
-            return Facts{resolvePhotoPixelSizeSync(c.path), readExifTakenAtSync(c.path)};
+            // One open per file for both the size and the date.
+            const PhotoFileFacts read = readPhotoFileFactsSync(c.path);
+            return Facts{read.pixelSize, read.exifTakenAt};
         });
         if (shared->cancelled)
             return;
