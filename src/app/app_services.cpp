@@ -2,9 +2,12 @@
 
 #include "app/router/onboarding_complete_provider.h"
 #include "app/router/router.h"
+#include "core/database/app_database.h"
+#include "core/maintenance/startup_maintenance.h"
 #include "core/platform/browser_launcher.h"
 #include "core/platform/platform_registry.h"
 
+#include <QFileInfo>
 #include <QQmlEngine>
 
 namespace velmora {
@@ -20,6 +23,8 @@ AppServices::AppServices(PlatformRegistry& platform, AppConfig config, QObject* 
     , m_onboarding(new OnboardingCompleteProvider(platform.preferences(), this))
     , m_router(new Router(m_onboarding, this))
     , m_browserLauncher(new BrowserLauncher(platform.urlOpener(), this))
+    , m_database(new AppDatabase(this))
+    , m_startupMaintenance(new StartupMaintenance(*m_database, QFileInfo(m_database->filePath()).absolutePath(), this))
 {
     m_onboarding->refresh();
 }

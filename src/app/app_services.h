@@ -12,6 +12,8 @@ class PlatformRegistry;
 class OnboardingCompleteProvider;
 class Router;
 class BrowserLauncher;
+class AppDatabase;
+class StartupMaintenance;
 
 // The composition root: every long-lived service of the app, wired by
 // constructor. QML singletons hand out the instances of the engine's root.
@@ -26,6 +28,9 @@ public:
     [[nodiscard]] OnboardingCompleteProvider* onboarding() const { return m_onboarding; }
     [[nodiscard]] Router* router() const { return m_router; }
     [[nodiscard]] BrowserLauncher* browserLauncher() const { return m_browserLauncher; }
+    // The one database; opened by the first statement, closed with these services.
+    [[nodiscard]] AppDatabase* database() const { return m_database; }
+    [[nodiscard]] StartupMaintenance* startupMaintenance() const { return m_startupMaintenance; }
 
     // Makes these services the ones QML singletons of this engine return.
     void attachTo(QQmlEngine* engine);
@@ -40,6 +45,8 @@ private:
     OnboardingCompleteProvider* m_onboarding;
     Router* m_router;
     BrowserLauncher* m_browserLauncher;
+    AppDatabase* m_database;
+    StartupMaintenance* m_startupMaintenance;
 };
 
 } // namespace velmora

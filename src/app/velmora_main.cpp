@@ -5,6 +5,7 @@
 #include "app/dev_options.h"
 #include "app/router/router.h"
 #include "app/startup_sequence.h"
+#include "core/maintenance/startup_maintenance.h"
 #include "core/platform/platform_registry.h"
 #include "core/platform/window_manager.h"
 
@@ -44,6 +45,7 @@ int velmoraMain(QGuiApplication& app, PlatformRegistry& platform)
     }
 
     AppServices services(platform, config);
+    services.startupMaintenance()->start();
     AppUi ui(services);
     bool uiFailed = false;
     auto steps = startup.runWindowSteps([&] {

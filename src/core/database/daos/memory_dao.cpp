@@ -1,0 +1,126 @@
+#include "core/database/daos/memory_dao.h"
+
+#include "core/database/app_database.h"
+#include "core/database/daos/dao_support.h"
+#include "core/database/row_mappers.h"
+
+#include <QHash>
+
+namespace velmora {
+
+namespace {
+const QSet<QString>& memoryTables()
+{
+    static const QSet<QString> tables{QStringLiteral("photos"), QStringLiteral("meanings")};
+    return tables;
+}
+
+QString memoriesSql(const QString& join, const QString& where)
+{
+    return QStringLiteral("SELECT ") + rows::photoColumns(QStringLiteral("p")) + QStringLiteral(", ")
+        + rows::meaningColumns(QStringLiteral("m")) + QStringLiteral(" FROM photos p ") + join
+        + QStringLiteral(" meanings m ON m.photo_id = p.id ") + where
+        + QStringLiteral(" ORDER BY p.created_at DESC, p.id DESC, m.created_at ASC, m.id ASC");
+}
+
+// Walks (photo, meaning) rows once; the first row of a photo opens its entry.
+// A photo without meanings (outer join) gets an empty list.
+template <class Entry, class MapPhoto, class MapMeaning>
+QList<Entry> groupRows(
+    SqlConnection& c, const QString& sql, const SqlParams& params, MapPhoto mapPhoto, MapMeaning mapMeaning)
+{
+    QList<Entry> entries;
+    QHash<qint64, qsizetype> index;
+    qint64 lastId = -1;
+    qsizetype last = -1;
+    c.select(sql, params, [&](const SqlRow& r) {
+        const qint64 id = r.integer(1);
+        if (id != lastId) {
+            lastId = id;
+            const auto it = index.constFind(id);
+            if (it != index.constEnd()) {
+                last = *it;
+            } else {
+                last = entries.size();
+                index.insert(id, last);
+                entries.append({mapPhoto(rows::photo(r)), {}});
+            }
+        }
+        if (!r.isNull(rows::kPhotoColumnCount + 1))
+            entries[last].meanings.append(mapMeaning(rows::meaning(r, rows::kPhotoColumnCount)));
+    });
+    return entries;
+}
+
+QList<MemoryItem> memories(SqlConnection& c, const QString& sql, const SqlParams& params)
+{
+    return groupRows<MemoryItem>(c, sql, params, memoryPhotoFrom, memoryMeaningFrom);
+}
+} // namespace
+
+std::unique_ptr<LiveQuery<QList<MemoryItem>>> MemoryDao::watchMemories()
+{
+    return std::make_unique<LiveQuery<QList<MemoryItem>>>(m_db, memoryTables(),
+        [](SqlConnection& c) { return memories(c, memoriesSql(QStringLiteral("INNER JOIN"), {}), {}); });
+}
+
+std::unique_ptr<LiveQuery<QList<MemoryItem>>> MemoryDao::watchMemoriesByMonth(int year, int month)
+{
+    const auto [start, end] = dao::localMonthRange(year, month);
+    return std::make_unique<LiveQuery<QList<MemoryItem>>>(m_db, memoryTables(), [start, end](SqlConnection& c) {
+        return memories(c,
+            memoriesSql(QStringLiteral("INNER JOIN"),
+                QStringLiteral("WHERE (p.taken_at IS NOT NULL AND p.taken_at >= ? AND p.taken_at < ?) "
+                               "OR (p.taken_at IS NULL AND p.created_at >= ? AND p.created_at < ?)")),
+            {start, end, start, end});
+    });
+}
+
+std::unique_ptr<LiveQuery<std::optional<MemoryItem>>> MemoryDao::watchMemory(qint64 photoId)
+{
+    return std::make_unique<LiveQuery<std::optional<MemoryItem>>>(
+        m_db, memoryTables(), [photoId](SqlConnection& c) -> std::optional<MemoryItem> {
+            QList<MemoryItem> found = memories(
+                c, memoriesSql(QStringLiteral("LEFT OUTER JOIN"), QStringLiteral("WHERE p.id = ?")), {photoId});
+            if (found.isEmpty())
+                return std::nullopt;
+            return found.takeFirst();
+        });
+}
+
+std::unique_ptr<LiveQuery<std::optional<LatestMemoryPreview>>> MemoryDao::watchLatestMemoryPreview()
+{
+    return std::make_unique<LiveQuery<std::optional<LatestMemoryPreview>>>(
+        m_db, memoryTables(), [](SqlConnection& c) -> std::optional<LatestMemoryPreview> {
+            std::optional<LatestMemoryPreview> preview;
+            c.select(QStringLiteral("SELECT ") + rows::photoColumns(QStringLiteral("p")) + QStringLiteral(", ")
+                    + rows::meaningColumns(QStringLiteral("m"))
+                    + QStringLiteral(" FROM meanings m INNER JOIN photos p ON p.id = m.photo_id "
+                                     "ORDER BY m.created_at DESC, m.id DESC LIMIT 1"),
+                {}, [&](const SqlRow& r) {
+                    preview = LatestMemoryPreview{
+                        memoryPhotoFrom(rows::photo(r)), memoryMeaningFrom(rows::meaning(r, rows::kPhotoColumnCount))};
+                });
+            return preview;
+        });
+}
+
+QCoro::Task<QList<PhotoWithAllMeanings>> MemoryDao::fetchAllMemories()
+{
+    return m_db.run([](SqlConnection& c) {
+        const auto same = [](auto row) { return row; };
+        return groupRows<PhotoWithAllMeanings>(c, memoriesSql(QStringLiteral("LEFT OUTER JOIN"), {}), {}, same, same);
+    });
+}
+
+QCoro::Task<> MemoryDao::resetAllSyncRecords()
+{
+    return m_db.transaction([](SqlConnection& c) {
+        c.execute(QStringLiteral("UPDATE photos SET server_id = NULL, remote_url = NULL, sync_state = 'pending', "
+                                 "uploaded_at = NULL, web_selected = 0"));
+        c.execute(QStringLiteral("UPDATE meanings SET server_id = NULL"));
+        c.execute(QStringLiteral("UPDATE custom_books SET web_selected = 0, server_id = NULL"));
+    });
+}
+
+} // namespace velmora
