@@ -9,6 +9,7 @@
 #include "core/database/daos/meaning_dao.h"
 #include "core/database/daos/memory_dao.h"
 #include "core/database/schema.h"
+#include "core/utils/local_time_zone.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -272,6 +273,7 @@ BENCHMARK(BM_WatchMemoriesByMonth)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 int main(int argc, char** argv)
 {
+    pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);

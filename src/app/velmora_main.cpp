@@ -8,6 +8,7 @@
 #include "core/maintenance/startup_maintenance.h"
 #include "core/platform/platform_registry.h"
 #include "core/platform/window_manager.h"
+#include "core/utils/local_time_zone.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -36,6 +37,7 @@ void applyDevOptions(const DevOptions& options, AppServices& services, QQuickWin
 
 int velmoraMain(QGuiApplication& app, PlatformRegistry& platform)
 {
+    pinLocalTimeZone();
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     const AppConfig config = AppConfig::fromBuild();
     StartupSequence startup(platform, config);
