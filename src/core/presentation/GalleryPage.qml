@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmora
@@ -52,7 +51,7 @@ Page {
             x: 16
             y: 8
             width: parent.width - 32
-            spacing: 14
+            spacing: 10
 
             Tile {
                 caption: "ボタン"
@@ -91,16 +90,16 @@ Page {
                     spacing: 8
                     HelpHighlightable {
                         target: "homeQuilloButton"
-                        width: 200
+                        width: 180
                         height: card1.implicitHeight
                         HelpCard {
                             id: card1
-                            width: 200
+                            width: 180
                             section: ({ title: "綴る", body: "写真を1枚ずつ見て、言葉を添えれます", target: "homeQuilloButton" })
                         }
                     }
                     HelpCard {
-                        width: 200
+                        width: 180
                         section: ({ title: "綴った言葉の保存先", body: "綴った言葉はこのパソコンに保存されます。", target: "" })
                     }
                 }
@@ -108,7 +107,7 @@ Page {
             Tile {
                 caption: "読み込みエラー"
                 Rectangle {
-                    width: 300; height: 110; color: "transparent"; border.color: Theme.cardBorder; radius: 8
+                    width: 260; height: 110; color: "transparent"; border.color: Theme.cardBorder; radius: 8
                     LoadErrorView { anchors.fill: parent; padding: 12 }
                 }
             }
@@ -138,17 +137,17 @@ Page {
                 caption: "クレヨンスタンプ"
                 Row {
                     spacing: 6
-                    CrayonMoodStamp { moodKey: "like"; width: 150; height: 100; backdrop: 1 }
-                    CrayonMoodStamp { moodKey: "nostalgic"; width: 150; height: 100; backdrop: 0.4 }
-                    CrayonMoodStamp { moodKey: "tired"; width: 150; height: 100 }
-                    CrayonMoodStamp { moodKey: "unknown"; width: 150; height: 100 }
+                    CrayonMoodStamp { moodKey: "like"; width: 135; height: 90; backdrop: 1 }
+                    CrayonMoodStamp { moodKey: "nostalgic"; width: 135; height: 90; backdrop: 0.4 }
+                    CrayonMoodStamp { moodKey: "tired"; width: 135; height: 90 }
+                    CrayonMoodStamp { moodKey: "unknown"; width: 135; height: 90 }
                 }
             }
             Tile {
                 caption: "着地したスタンプ"
                 Item {
-                    width: 300; height: 190
-                    FakePhoto { id: restPhoto; x: 60; width: 200; height: 130 }
+                    width: 250; height: 150
+                    FakePhoto { id: restPhoto; x: 60; width: 170; height: 95 }
                     MoodStampMotion {
                         x: restPhoto.x; y: restPhoto.y
                         width: restPhoto.width; height: restPhoto.height
@@ -162,31 +161,31 @@ Page {
                 caption: "写真が出せないとき"
                 Row {
                     spacing: 8
-                    MissingPhotoView { width: 100; height: 100 }
-                    MissingPhotoView { width: 150; height: 100; cause: "unreadable" }
-                    MissingPhotoView { width: 270; height: 200; reloadable: true }
-                    MissingPhotoView { width: 270; height: 200; restricted: true }
+                    MissingPhotoView { width: 90; height: 90 }
+                    MissingPhotoView { width: 140; height: 100; cause: "unreadable" }
+                    MissingPhotoView { width: 240; height: 150; reloadable: true }
+                    MissingPhotoView { width: 240; height: 150; restricted: true }
                 }
             }
             Tile {
                 caption: "写真枠"
                 Row {
                     spacing: 8
-                    PhotoDisplayFrame { frameWidth: 200; aspectRatio: 3; cornerRadius: 12; FakePhoto { anchors.fill: parent } }
-                    PhotoDisplayFrame { frameHeight: 130; aspectRatio: 0.75; cornerRadius: 8; FakePhoto { anchors.fill: parent } }
-                    AppPhotoImage { width: 120; height: 130; source: ({ assetId: "library-only" }) }
+                    PhotoDisplayFrame { frameWidth: 180; aspectRatio: 3; maxHeight: 90; minHeight: 60; cornerRadius: 12; FakePhoto { anchors.fill: parent } }
+                    PhotoDisplayFrame { frameHeight: 95; aspectRatio: 0.75; cornerRadius: 8; FakePhoto { anchors.fill: parent } }
+                    AppPhotoImage { width: 95; height: 95; source: ({ assetId: "library-only" }) }
                 }
             }
             Tile {
                 caption: "本の素材"
                 Row {
                     spacing: 8
-                    BookSkinSurface { kind: "shelf"; width: 220; height: 24; colorTop: "#B88A5E"; anchors.bottom: parent.bottom }
-                    BookSkinSurface { kind: "spine"; width: 34; height: 130; colorTop: "#C97B63"; colorBottom: "#A85E4A" }
-                    BookSkinSurface { kind: "spine"; width: 34; height: 130; colorTop: "#7D9AAE" }
-                    BookSkinSurface { kind: "emptySpine"; width: 34; height: 130; colorTop: "#E8DCCD" }
+                    BookSkinSurface { kind: "shelf"; width: 150; height: 24; colorTop: "#B88A5E"; anchors.bottom: parent.bottom }
+                    BookSkinSurface { kind: "spine"; width: 34; height: 95; colorTop: "#C97B63"; colorBottom: "#A85E4A" }
+                    BookSkinSurface { kind: "spine"; width: 34; height: 95; colorTop: "#7D9AAE" }
+                    BookSkinSurface { kind: "emptySpine"; width: 34; height: 95; colorTop: "#E8DCCD" }
                     BookSkinSurface {
-                        kind: "cover"; width: 100; height: 130; colorTop: "#D9C3A0"; colorBottom: "#C9AE86"
+                        kind: "cover"; width: 100; height: 95; colorTop: "#D9C3A0"; colorBottom: "#C9AE86"
                         BookSkinBinding { width: 7; height: parent.height; color: "#A0805A" }
                     }
                 }
@@ -206,7 +205,7 @@ Page {
                         }
                     }
                     YearJumpShelf {
-                        width: 420; height: 170
+                        width: 380; height: 130
                         years: [2025, 2024, 2023]
                         topPadding: 8
                         sidePadding: 12

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls.Basic
 import Velmora
 
@@ -31,7 +32,7 @@ Item {
         rotation: root.source.rotation ?? 0
         displaySize: root.displaySize
         decodeSize: root.decodeSize
-        devicePixelRatio: root.Window.window ? root.Window.window.devicePixelRatio : 1
+        devicePixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
         onMissingChanged: missing => {
             if (root.visible)
                 root.missingReported(missing)
@@ -64,7 +65,6 @@ Item {
         sourceSize: model.sourceSize
         fillMode: root.fillMode
         asynchronous: true
-        retainWhileLoading: true
         smooth: root.filterQuality !== "none"
         mipmap: root.filterQuality === "high" || root.filterQuality === "medium"
         onStatusChanged: {

@@ -20,13 +20,13 @@ Item {
         model: root.steps
         Rectangle {
             required property int index
-            readonly property real grow: root.spread + root.blur / 2 * (1 - index / root.steps)
+            readonly property real grow: root.spread + root.blur / 2 * (index + 1) / root.steps
             x: root.offsetX - grow
             y: root.offsetY - grow
             width: root.width + 2 * grow
             height: root.height + 2 * grow
             radius: root.radius + grow
-            readonly property color tone: Qt.rgba(root.color.r, root.color.g, root.color.b, root.color.a / root.steps * 1.6)
+            readonly property color tone: Qt.rgba(root.color.r, root.color.g, root.color.b, root.color.a / root.steps)
             color: root.hollow ? "transparent" : tone
             border.width: root.hollow ? root.blur / 2 / root.steps + 1 : 0
             border.color: tone

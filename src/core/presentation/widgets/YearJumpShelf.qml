@@ -20,21 +20,28 @@ Item {
 
     function sectionItem(i) { return sections.itemAt(i) }
 
+    // After layout: the room below the last year, then the current year.
+    function relayout() {
+        updateBottomRoom()
+        updateCurrent()
+    }
+
     function updateCurrent() {
         if (root.years.length === 0)
             return
         const tops = []
         for (let i = 0; i < sections.count; ++i) {
             const it = sections.itemAt(i)
-            tops.push(it ? it.y : 0)
+            tops.push(it === null ? 0 : Number(it.y))
         }
         const index = ShelfGeometry.currentSectionIndex(tops, flick.contentY, root.topPadding)
         root.currentYear = root.years[Math.min(index, root.years.length - 1)]
     }
 
     function updateBottomRoom() {
-        const last = sections.itemAt(sections.count - 1)
-        const room = ShelfGeometry.bottomRoom(root.bottomPadding, flick.height, last ? last.height : 0, root.topPadding)
+        const last = sections.count > 0 ? sections.itemAt(sections.count - 1) : null
+        const lastHeight = last === null ? 0 : Number(last.height)
+        const room = ShelfGeometry.bottomRoom(root.bottomPadding, flick.height, lastHeight, root.topPadding)
         if (ShelfGeometry.roomChanged(root.bottomRoom, room))
             root.bottomRoom = room
     }
@@ -72,18 +79,15 @@ Item {
         clip: true
         contentHeight: root.topPadding + column.height + root.bottomRoom
         boundsBehavior: Flickable.StopAtBounds
-        onContentYChanged: root.updateCurrent()
-        onHeightChanged: root.updateBottomRoom()
+        onContentYChanged: Qt.callLater(root.updateCurrent)
+        onHeightChanged: Qt.callLater(root.relayout)
 
         Column {
             id: column
             x: root.sidePadding
             y: root.topPadding
             width: flick.width - 2 * root.sidePadding
-            onHeightChanged: {
-                root.updateBottomRoom()
-                root.updateCurrent()
-            }
+            onHeightChanged: Qt.callLater(root.relayout)
             Repeater {
                 id: sections
                 model: root.years
