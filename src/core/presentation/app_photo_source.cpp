@@ -1,5 +1,7 @@
 #include "core/presentation/app_photo_source.h"
 
+#include "core/photo/photo_image_provider.h"
+
 #include <QFileInfo>
 
 namespace velmora {
@@ -29,7 +31,7 @@ std::optional<QString> AppPhotoSource::resolveFullFile() const
 
 QUrl photoImageUrl(const QString& path)
 {
-    return QUrl::fromLocalFile(path);
+    return PhotoImageProvider::urlFor(path);
 }
 
 } // namespace velmora
