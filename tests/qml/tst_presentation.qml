@@ -136,6 +136,28 @@ TestCase {
         tryVerify(() => result === undefined)
     }
 
+    function test_helpFlowEndsWhenTheHighlightedControlIsUsed() {
+        const scene = createTemporaryObject(highlightScene, testCase)
+        let done = false
+        AppModals.showFeatureHelpSheet(HelpTexts.home, scene).then(() => { done = true })
+        tryVerify(() => findChild(testCase, "platformModal") !== null && findChild(testCase, "platformModal").opened)
+        const modal = findChild(testCase, "platformModal")
+        // Only the bookshelf card's control is on screen: the others are not clickable.
+        const sheet = modal.contentRoot
+        const quillo = findChild(sheet, "helpCard0")
+        const bookshelf = findChild(sheet, "helpCard1")
+        verify(!quillo.clickable)
+        verify(bookshelf.clickable)
+        const p = bookshelf.mapToItem(null, bookshelf.width / 2, bookshelf.height / 2)
+        mouseClick(testCase.Window.window.contentItem, p.x, p.y)
+        tryVerify(() => findChild(testCase.Window.window.contentItem, "helpHighlightLayer") !== null)
+        mouseClick(scene, 160, 120)
+        tryVerify(() => done)
+        compare(scene.clicks, 1)
+        wait(50)
+        verify(findChild(testCase, "platformModal") === null || !findChild(testCase, "platformModal").opened)
+    }
+
     function test_missingViewShowsWhatFits() {
         const small = createTemporaryObject(missingView, testCase, { width: 100, height: 100 })
         verify(!findChild(small, "missingTitle").visible)
