@@ -43,8 +43,8 @@ int HelpHighlightRegistry::entryCount(const QString& target) const
     return int(m_entries.value(target).size());
 }
 
-qreal HelpHighlightRegistry::centredScrollOffset(qreal itemTopInContent, qreal itemHeight, qreal viewportHeight,
-                                                 qreal contentHeight)
+qreal HelpHighlightRegistry::centredScrollOffset(
+    qreal itemTopInContent, qreal itemHeight, qreal viewportHeight, qreal contentHeight)
 {
     return HelpHighlightSession::centredScrollOffset(itemTopInContent, itemHeight, viewportHeight, contentHeight);
 }

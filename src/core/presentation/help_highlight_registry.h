@@ -25,8 +25,8 @@ public:
     Q_INVOKABLE bool contains(const QString& target) const { return resolve(target) != nullptr; }
     [[nodiscard]] int entryCount(const QString& target) const;
     // Where a scroll view goes so that a control is centred (see HelpHighlightSession).
-    Q_INVOKABLE static qreal centredScrollOffset(qreal itemTopInContent, qreal itemHeight, qreal viewportHeight,
-                                                 qreal contentHeight);
+    Q_INVOKABLE static qreal centredScrollOffset(
+        qreal itemTopInContent, qreal itemHeight, qreal viewportHeight, qreal contentHeight);
 
     // On screen with a box of its own.
     [[nodiscard]] static bool isLaidOut(const QQuickItem* item);

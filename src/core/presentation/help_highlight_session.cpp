@@ -84,8 +84,8 @@ qreal HelpHighlightSession::ringOpacity(qreal t)
     return 0.2 + 0.8 * (1 - std::cos(2 * M_PI * x)) / 2;
 }
 
-qreal HelpHighlightSession::centredScrollOffset(qreal itemTopInContent, qreal itemHeight, qreal viewportHeight,
-                                                qreal contentHeight)
+qreal HelpHighlightSession::centredScrollOffset(
+    qreal itemTopInContent, qreal itemHeight, qreal viewportHeight, qreal contentHeight)
 {
     const qreal wanted = itemTopInContent + itemHeight / 2 - viewportHeight / 2;
     return std::clamp<qreal>(wanted, 0, std::max<qreal>(0, contentHeight - viewportHeight));

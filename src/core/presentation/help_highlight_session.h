@@ -52,8 +52,8 @@ public:
     // a half times, then stays lit.
     Q_INVOKABLE static qreal ringOpacity(qreal t);
     // Where a scroll view should go so that the control is centred, clamped to the content.
-    Q_INVOKABLE static qreal centredScrollOffset(qreal itemTopInContent, qreal itemHeight, qreal viewportHeight,
-                                                 qreal contentHeight);
+    Q_INVOKABLE static qreal centredScrollOffset(
+        qreal itemTopInContent, qreal itemHeight, qreal viewportHeight, qreal contentHeight);
 
 Q_SIGNALS:
     void geometryChanged();

@@ -17,7 +17,7 @@ MoodStampPath moodStampAroundPhoto(qreal pw, qreal ph, qreal sideRoom, qreal ver
     const qreal rh = r / 1.5;
     path.start = {pw / 2, ph / 2};
     path.end = {r / 2 - std::min(0.55 * r, std::max<qreal>(sideRoom, 0)),
-                ph + std::clamp(verticalRoom, 0.08 * rh, 0.92 * rh) - rh / 2};
+        ph + std::clamp(verticalRoom, 0.08 * rh, 0.92 * rh) - rh / 2};
     return path;
 }
 
@@ -55,8 +55,8 @@ MoodStampMotionModel::MoodStampMotionModel(QObject* parent)
     m_animation.setStartValue(0.0);
     m_animation.setEndValue(1.0);
     m_animation.setDuration(kDurationMs);
-    connect(&m_animation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { setProgress(v.toReal()); });
+    connect(
+        &m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setProgress(v.toReal()); });
     connect(&m_animation, &QAbstractAnimation::stateChanged, this, &MoodStampMotionModel::runningChanged);
 }
 

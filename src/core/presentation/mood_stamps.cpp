@@ -9,10 +9,8 @@ namespace velmora {
 namespace {
 QVariantMap toMap(const MoodOption& m)
 {
-    return {{QStringLiteral("key"), m.key},
-            {QStringLiteral("emoji"), m.emoji},
-            {QStringLiteral("label"), m.label},
-            {QStringLiteral("ink"), QColor::fromRgba(m.ink)}};
+    return {{QStringLiteral("key"), m.key}, {QStringLiteral("emoji"), m.emoji}, {QStringLiteral("label"), m.label},
+        {QStringLiteral("ink"), QColor::fromRgba(m.ink)}};
 }
 } // namespace
 

@@ -26,7 +26,10 @@ public:
     Q_INVOKABLE static QColor inkFor(const QString& key);
     // The stamp picture of a mood, or "" for a key outside the table.
     Q_INVOKABLE static QString stampSource(const QString& key);
-    [[nodiscard]] static QString ringSource() { return QStringLiteral("qrc:/Velmora/assets/UI/crayon_stamp_mask_v2.webp"); }
+    [[nodiscard]] static QString ringSource()
+    {
+        return QStringLiteral("qrc:/Velmora/assets/UI/crayon_stamp_mask_v2.webp");
+    }
     // 0.42 of the photo width within [400/3, 450]; height is width / 1.5.
     Q_INVOKABLE static QSizeF moodStampRestSize(qreal photoWidth);
 };

@@ -155,9 +155,8 @@ QVariant PhotoGeometry::containDecodeLogicalSize(qreal boxWidth, qreal boxHeight
 }
 
 QVariantMap PhotoGeometry::frameLayout(qreal aspectRatio, const QVariant& width, const QVariant& height,
-                                       qreal minHeight, qreal maxHeight, qreal minAspectRatio,
-                                       const QVariant& maxAspectRatio, const QVariant& availableWidth,
-                                       const QVariant& availableHeight)
+    qreal minHeight, qreal maxHeight, qreal minAspectRatio, const QVariant& maxAspectRatio,
+    const QVariant& availableWidth, const QVariant& availableHeight)
 {
     PhotoFrameInput in;
     in.aspectRatio = aspectRatio;
@@ -170,11 +169,9 @@ QVariantMap PhotoGeometry::frameLayout(qreal aspectRatio, const QVariant& width,
     in.availableWidth = optionalNumber(availableWidth);
     in.availableHeight = optionalNumber(availableHeight);
     const auto l = photoFrameLayout(in);
-    return {{QStringLiteral("ratio"), l.ratio},
-            {QStringLiteral("boxWidth"), l.box.width()},
-            {QStringLiteral("boxHeight"), l.box.height()},
-            {QStringLiteral("photoWidth"), l.photo.width()},
-            {QStringLiteral("photoHeight"), l.photo.height()}};
+    return {{QStringLiteral("ratio"), l.ratio}, {QStringLiteral("boxWidth"), l.box.width()},
+        {QStringLiteral("boxHeight"), l.box.height()}, {QStringLiteral("photoWidth"), l.photo.width()},
+        {QStringLiteral("photoHeight"), l.photo.height()}};
 }
 
 QVariantMap PhotoGeometry::missingLayout(qreal width, qreal height, qreal textScale)

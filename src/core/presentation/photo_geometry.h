@@ -39,7 +39,10 @@ struct PhotoFrameLayout {
 };
 
 [[nodiscard]] PhotoFrameLayout photoFrameLayout(const PhotoFrameInput& in);
-[[nodiscard]] inline qreal clampedFade(qreal fade) { return fade < 0 ? 0 : (fade > 0.45 ? 0.45 : fade); }
+[[nodiscard]] inline qreal clampedFade(qreal fade)
+{
+    return fade < 0 ? 0 : (fade > 0.45 ? 0.45 : fade);
+}
 
 enum class MissingPhotoCause { folderMoved, notFound, notLoaded, unreadable };
 
@@ -65,9 +68,8 @@ public:
     Q_INVOKABLE static QVariant containDecodeLogicalSize(qreal boxWidth, qreal boxHeight, const QVariant& aspectRatio);
     // {ratio, boxWidth, boxHeight, photoWidth, photoHeight}
     Q_INVOKABLE static QVariantMap frameLayout(qreal aspectRatio, const QVariant& width, const QVariant& height,
-                                               qreal minHeight, qreal maxHeight, qreal minAspectRatio,
-                                               const QVariant& maxAspectRatio, const QVariant& availableWidth,
-                                               const QVariant& availableHeight);
+        qreal minHeight, qreal maxHeight, qreal minAspectRatio, const QVariant& maxAspectRatio,
+        const QVariant& availableWidth, const QVariant& availableHeight);
     Q_INVOKABLE static qreal clampFade(qreal fade) { return clampedFade(fade); }
     // {roomy, titled}
     Q_INVOKABLE static QVariantMap missingLayout(qreal width, qreal height, qreal textScale);

@@ -26,8 +26,8 @@ public:
     [[nodiscard]] static int currentSectionIndex(const QList<qreal>& sectionTops, qreal line);
     Q_INVOKABLE static int currentSectionIndex(const QVariantList& sectionTops, qreal scrollTop, qreal topPadding);
     // Room below the last section so that it can be scrolled to the top.
-    Q_INVOKABLE static qreal bottomRoom(qreal givenBottom, qreal viewportHeight, qreal lastSectionHeight,
-                                        qreal topPadding);
+    Q_INVOKABLE static qreal bottomRoom(
+        qreal givenBottom, qreal viewportHeight, qreal lastSectionHeight, qreal topPadding);
     // Whether a newly computed bottom room is worth applying.
     Q_INVOKABLE static bool roomChanged(qreal current, qreal computed) { return qAbs(current - computed) > 0.5; }
 

@@ -106,8 +106,8 @@ public:
             path = path.mid(5);
         else if (path.startsWith(QLatin1String(":/")))
             path = path.mid(2);
-        return QStringLiteral("image://") + provider + QLatin1Char('/') + QString::number(colour.rgba(), 16).rightJustified(8, QLatin1Char('0')) +
-               QLatin1Char('/') + path;
+        return QStringLiteral("image://") + provider + QLatin1Char('/')
+            + QString::number(colour.rgba(), 16).rightJustified(8, QLatin1Char('0')) + QLatin1Char('/') + path;
     }
     // A bundled Material Symbols icon in one colour.
     Q_INVOKABLE static QString icon(const QString& name, const QColor& colour)

@@ -22,8 +22,8 @@ void TopNotification::showContent(const QString& message, QQmlComponent* content
     present(message, kContentMs, false, content, properties);
 }
 
-void TopNotification::present(const QString& message, int durationMs, bool isError, QQmlComponent* content,
-                              const QVariantMap& properties)
+void TopNotification::present(
+    const QString& message, int durationMs, bool isError, QQmlComponent* content, const QVariantMap& properties)
 {
     m_timer.stop();
     m_shown = true;

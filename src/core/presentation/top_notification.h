@@ -43,8 +43,7 @@ public:
 
     Q_INVOKABLE void show(const QString& message, int durationMs = kDefaultMs, bool isError = false);
     // A custom card instead of the bubble, for a fixed 2,200 ms, never in the error style.
-    Q_INVOKABLE void showContent(const QString& message, QQmlComponent* content,
-                                 const QVariantMap& properties = {});
+    Q_INVOKABLE void showContent(const QString& message, QQmlComponent* content, const QVariantMap& properties = {});
     Q_INVOKABLE void dismiss();
     // Hands the shown message to assistive technology as an alert from the view.
     Q_INVOKABLE void announceFrom(QObject* view) const;
@@ -55,8 +54,8 @@ Q_SIGNALS:
     void announce(const QString& message);
 
 private:
-    void present(const QString& message, int durationMs, bool isError, QQmlComponent* content,
-                 const QVariantMap& properties);
+    void present(
+        const QString& message, int durationMs, bool isError, QQmlComponent* content, const QVariantMap& properties);
 
     QTimer m_timer;
     bool m_shown = false;

@@ -72,9 +72,9 @@ TEST(HelpHighlightSession, PressesAndResizeGiveTheirResultsOnce)
     };
     const QList<Case> cases = {
         {{120, 110}, QStringLiteral("actedOnTarget")}, // on the control
-        {{95, 95}, QStringLiteral("actedOnTarget")},   // inside the 6-pixel margin
-        {{10, 10}, QStringLiteral("dismissed")},       // top panel
-        {{120, 400}, QStringLiteral("dismissed")},     // bottom panel
+        {{95, 95}, QStringLiteral("actedOnTarget")}, // inside the 6-pixel margin
+        {{10, 10}, QStringLiteral("dismissed")}, // top panel
+        {{120, 400}, QStringLiteral("dismissed")}, // bottom panel
     };
     for (const auto& c : cases) {
         HelpHighlightSession s;
@@ -166,10 +166,11 @@ TEST(HelpTexts, ContentsAndTargetsAreExact)
     EXPECT_EQ(HelpTexts::memoryDetail().sections[2].body, desktop.sections[2].body);
 
     const auto list = HelpTexts::memoryList();
-    EXPECT_EQ(list.sections[3].body, QStringLiteral("本の下の札を押すと名前を変えられます。\n背表紙や札の右クリックで本をほどけます。"));
+    EXPECT_EQ(list.sections[3].body,
+        QStringLiteral("本の下の札を押すと名前を変えられます。\n背表紙や札の右クリックで本をほどけます。"));
     EXPECT_EQ(HelpTexts::quilloDesktop().sections.size(), 5);
     EXPECT_EQ(HelpTexts::home().introduction,
-              QStringLiteral("ここは「本棚を見る」と「綴る」を選ぶ入口です。\n迷ったら右の「綴る」から始めてみてください。"));
+        QStringLiteral("ここは「本棚を見る」と「綴る」を選ぶ入口です。\n迷ったら右の「綴る」から始めてみてください。"));
 
     const QVariantMap v = HelpTexts::monthSelectVariant();
     const QVariantList sections = v.value(QStringLiteral("sections")).toList();

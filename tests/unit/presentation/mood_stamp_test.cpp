@@ -11,11 +11,11 @@ TEST(MoodStamps, TableLookupsForQml)
 {
     EXPECT_TRUE(MoodStamps::moodFromKey(QStringLiteral("Like")).isNull());
     EXPECT_EQ(MoodStamps::moodFromKey(QStringLiteral("calm")).toMap().value(QStringLiteral("label")).toString(),
-              QStringLiteral("しみじみ"));
+        QStringLiteral("しみじみ"));
     EXPECT_EQ(MoodStamps::moodLabelFromKey(QStringLiteral("sleepy")), QStringLiteral("sleepy"));
     EXPECT_EQ(MoodStamps::inkFor(QString()).rgba(), 0xFF8B7772u);
     EXPECT_EQ(MoodStamps::stampSource(QStringLiteral("tired")),
-              QStringLiteral("qrc:/Velmora/assets/UI/mood_stamps/stamp_tired.webp"));
+        QStringLiteral("qrc:/Velmora/assets/UI/mood_stamps/stamp_tired.webp"));
     EXPECT_TRUE(MoodStamps::stampSource(QStringLiteral("Tired")).isEmpty());
     EXPECT_EQ(MoodStamps::options().size(), 10);
 }

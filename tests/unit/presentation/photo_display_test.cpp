@@ -107,9 +107,16 @@ TEST(MissingPhotoView, LayoutThresholds)
         bool roomy, titled;
     };
     const QList<Case> cases = {
-        {100, 100, 1, false, false}, {150, 100, 1, false, true}, {140, 96, 1, false, true},
-        {139, 200, 1, false, false}, {200, 136, 1, true, true},  {200, 135, 1, false, true},
-        {264, 120, 1, true, true},   {263, 120, 1, false, true}, {264, 125, 1.3, false, true}, {264, 124, 1.3, false, false},
+        {100, 100, 1, false, false},
+        {150, 100, 1, false, true},
+        {140, 96, 1, false, true},
+        {139, 200, 1, false, false},
+        {200, 136, 1, true, true},
+        {200, 135, 1, false, true},
+        {264, 120, 1, true, true},
+        {263, 120, 1, false, true},
+        {264, 125, 1.3, false, true},
+        {264, 124, 1.3, false, false},
         {350, 156, 1.3, true, true},
     };
     for (const auto& c : cases) {
@@ -123,9 +130,12 @@ TEST(MissingPhotoView, Texts)
 {
     EXPECT_EQ(missingPhotoTitle(MissingPhotoCause::folderMoved, false), QStringLiteral("写真が見つかりません"));
     EXPECT_EQ(missingPhotoTitle(MissingPhotoCause::unreadable, false), QStringLiteral("写真を読み込めません"));
-    EXPECT_EQ(missingPhotoTitle(MissingPhotoCause::notLoaded, true), QStringLiteral("いまは選んだ写真だけが見えています"));
-    EXPECT_EQ(missingPhotoDetail(MissingPhotoCause::notFound, false), QStringLiteral("この端末の写真には見当たりません。"));
-    EXPECT_EQ(missingPhotoDetail(MissingPhotoCause::folderMoved, true), QStringLiteral("すべての写真を見せてもらえると出せます。"));
+    EXPECT_EQ(
+        missingPhotoTitle(MissingPhotoCause::notLoaded, true), QStringLiteral("いまは選んだ写真だけが見えています"));
+    EXPECT_EQ(
+        missingPhotoDetail(MissingPhotoCause::notFound, false), QStringLiteral("この端末の写真には見当たりません。"));
+    EXPECT_EQ(missingPhotoDetail(MissingPhotoCause::folderMoved, true),
+        QStringLiteral("すべての写真を見せてもらえると出せます。"));
 }
 
 TEST(AppPhotoImageModel, MissingStatesAndTheirReports)
@@ -183,6 +193,6 @@ TEST(ShelfGeometry, CurrentYearBottomRoomAndSurfaces)
 
     EXPECT_THROW((void)bookSurfaceTexture(BookSurfaceKind::emptySpine), StateError);
     EXPECT_EQ(ShelfGeometry::textureFor(QStringLiteral("shelf")),
-              QStringLiteral("qrc:/Velmora/assets/textures/wood_shelf.webp"));
+        QStringLiteral("qrc:/Velmora/assets/textures/wood_shelf.webp"));
     EXPECT_EQ(ShelfGeometry::darken(QColor(200, 100, 50), 0.16), QColor(168, 84, 42));
 }
