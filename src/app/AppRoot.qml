@@ -32,4 +32,9 @@ Item {
             sourceComponent: RouterView {}
         }
     }
+
+    // The one top notification, above every routed page; it never takes a click.
+    NotificationLayer {
+        anchors.fill: parent
+    }
 }

@@ -4,6 +4,7 @@
 #include "core/photo/photo_image_provider.h"
 #include "core/platform/platform_registry.h"
 #include "core/platform/screen_info.h"
+#include "core/presentation/tint_image_provider.h"
 #include "core/theme/app_dimensions.h"
 #include "core/theme/app_fonts.h"
 
@@ -60,6 +61,7 @@ void AppUi::configureEngine(QQmlEngine& engine, AppServices& services)
     services.attachTo(&engine);
     if (!engine.imageProvider(QLatin1String(PhotoImageProvider::kProviderId)))
         engine.addImageProvider(QLatin1String(PhotoImageProvider::kProviderId), new PhotoImageProvider);
+    registerPresentationImageProviders(engine);
 }
 
 bool AppUi::start(QQuickWindow* window)

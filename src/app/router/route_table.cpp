@@ -59,6 +59,9 @@ QList<RouteDefinition> buildTable()
     auto& detail = add(QStringLiteral("/memories/:photoId"), QStringLiteral("MemoryDetailPage"), QStringLiteral("/memories"));
     detail.autoReconcile = true;
     add(QStringLiteral("/settings"), QStringLiteral("SettingsPage"), QStringLiteral("/"));
+    // Every shared component in its states, for looking at the design system.
+    add(QStringLiteral("/gallery"), QStringLiteral("GalleryPage"), QStringLiteral("/")).page =
+        QStringLiteral("core/presentation/GalleryPage.qml");
     return t;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QEasingCurve>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -34,8 +35,88 @@ class Theme : public QObject {
     Q_PROPERTY(QColor inkText MEMBER m_inkText CONSTANT)
     Q_PROPERTY(QColor captionText MEMBER m_captionText CONSTANT)
     Q_PROPERTY(int themeAnimationMs MEMBER m_themeAnimationMs CONSTANT)
+    // Warm browns, golds and greys of the shared components.
+    Q_PROPERTY(QColor brownText MEMBER m_brownText CONSTANT)
+    Q_PROPERTY(QColor darkText MEMBER m_darkText CONSTANT)
+    Q_PROPERTY(QColor mutedText MEMBER m_mutedText CONSTANT)
+    Q_PROPERTY(QColor gold MEMBER m_gold CONSTANT)
+    Q_PROPERTY(QColor goldLight MEMBER m_goldLight CONSTANT)
+    Q_PROPERTY(QColor cardBorder MEMBER m_cardBorder CONSTANT)
+    Q_PROPERTY(QColor taupe MEMBER m_taupe CONSTANT)
+    Q_PROPERTY(QColor chipBackground MEMBER m_chipBackground CONSTANT)
+    Q_PROPERTY(QColor sheetBackground MEMBER m_sheetBackground CONSTANT)
+    Q_PROPERTY(QColor helpBarrier MEMBER m_helpBarrier CONSTANT)
+    Q_PROPERTY(QColor missingPanel MEMBER m_missingPanel CONSTANT)
+    Q_PROPERTY(QColor notificationBackground MEMBER m_notificationBackground CONSTANT)
+    Q_PROPERTY(QColor notificationErrorBackground MEMBER m_notificationErrorBackground CONSTANT)
+    Q_PROPERTY(QColor notificationShadow MEMBER m_notificationShadow CONSTANT)
+    Q_PROPERTY(QColor highlightScrim MEMBER m_highlightScrim CONSTANT)
+    Q_PROPERTY(QColor savedCardBackground MEMBER m_savedCardBackground CONSTANT)
+    // Sizes.
+    Q_PROPERTY(qreal notificationRadius MEMBER m_notificationRadius CONSTANT)
+    Q_PROPERTY(qreal notificationTextSize MEMBER m_notificationTextSize CONSTANT)
+    Q_PROPERTY(qreal modalRadius MEMBER m_modalRadius CONSTANT)
+    Q_PROPERTY(qreal modalMaxWidth MEMBER m_modalMaxWidth CONSTANT)
+    Q_PROPERTY(qreal helpCardRadius MEMBER m_helpCardRadius CONSTANT)
+    Q_PROPERTY(qreal highlightInflate MEMBER m_highlightInflate CONSTANT)
+    Q_PROPERTY(qreal highlightRadius MEMBER m_highlightRadius CONSTANT)
+    Q_PROPERTY(qreal loadErrorPadding MEMBER m_loadErrorPadding CONSTANT)
+    // Durations (ms).
+    Q_PROPERTY(int notificationAppearMs MEMBER m_notificationAppearMs CONSTANT)
+    Q_PROPERTY(int scrollIntoViewMs MEMBER m_scrollIntoViewMs CONSTANT)
+    Q_PROPERTY(int yearJumpMs MEMBER m_yearJumpMs CONSTANT)
+    Q_PROPERTY(int chipMs MEMBER m_chipMs CONSTANT)
+    Q_PROPERTY(int pulseInMs MEMBER m_pulseInMs CONSTANT)
+    Q_PROPERTY(int pulseOutMs MEMBER m_pulseOutMs CONSTANT)
+    Q_PROPERTY(int ringRunMs MEMBER m_ringRunMs CONSTANT)
+    // Easing curves (QEasingCurve::Type values, usable as easing.type).
+    Q_PROPERTY(int easeOutCubic MEMBER m_easeOutCubic CONSTANT)
+    Q_PROPERTY(int easeInOutCubic MEMBER m_easeInOutCubic CONSTANT)
+    Q_PROPERTY(int easeInOut MEMBER m_easeInOut CONSTANT)
+    Q_PROPERTY(int easeOutBack MEMBER m_easeOutBack CONSTANT)
+    Q_PROPERTY(int linear MEMBER m_linear CONSTANT)
+    // Set by the host when the desktop asks for less animation.
+    Q_PROPERTY(bool reducedMotion READ reducedMotion WRITE setReducedMotion NOTIFY reducedMotionChanged)
 public:
     using QObject::QObject;
+
+    [[nodiscard]] bool reducedMotion() const { return m_reducedMotion; }
+    void setReducedMotion(bool on)
+    {
+        if (on == m_reducedMotion)
+            return;
+        m_reducedMotion = on;
+        Q_EMIT reducedMotionChanged();
+    }
+
+    // A bundled line-art picture drawn in one colour (see TintImageProvider).
+    Q_INVOKABLE static QString tinted(const QString& resource, const QColor& colour)
+    {
+        return providerUrl(QStringLiteral("tint"), resource, colour);
+    }
+    // A bundled texture multiplied by a colour.
+    Q_INVOKABLE static QString multiplied(const QString& resource, const QColor& colour)
+    {
+        return providerUrl(QStringLiteral("multiply"), resource, colour);
+    }
+    [[nodiscard]] static QString providerUrl(const QString& provider, const QString& resource, const QColor& colour)
+    {
+        QString path = resource;
+        if (path.startsWith(QLatin1String("qrc:/")))
+            path = path.mid(5);
+        else if (path.startsWith(QLatin1String(":/")))
+            path = path.mid(2);
+        return QStringLiteral("image://") + provider + QLatin1Char('/')
+            + QString::number(colour.rgba(), 16).rightJustified(8, QLatin1Char('0')) + QLatin1Char('/') + path;
+    }
+    // A bundled Material Symbols icon in one colour.
+    Q_INVOKABLE static QString icon(const QString& name, const QColor& colour)
+    {
+        return tinted(QStringLiteral("Velmora/assets/icons/") + name + QStringLiteral(".svg"), colour);
+    }
+
+Q_SIGNALS:
+    void reducedMotionChanged();
 
 private:
     QColor m_seed{0xBB, 0x90, 0x50};
@@ -59,6 +140,43 @@ private:
     QColor m_inkText{0x4A, 0x3B, 0x33};
     QColor m_captionText{0x8A, 0x7A, 0x6E};
     int m_themeAnimationMs = 200;
+    QColor m_brownText = QColor::fromRgba(0xFF7A6055);
+    QColor m_darkText = QColor::fromRgba(0xFF3A2A1A);
+    QColor m_mutedText = QColor::fromRgba(0xFF9E8E80);
+    QColor m_gold = QColor::fromRgba(0xFFBB9050);
+    QColor m_goldLight = QColor::fromRgba(0x33BB9050);
+    QColor m_cardBorder = QColor::fromRgba(0xFFE8D5C0);
+    QColor m_taupe = QColor::fromRgba(0xFFD8C8B8);
+    QColor m_chipBackground = QColor::fromRgba(0xFFFAFAF8);
+    QColor m_sheetBackground = QColor::fromRgba(0xFFFFFAF5);
+    QColor m_helpBarrier = QColor::fromRgba(0xCC000000);
+    QColor m_missingPanel = QColor::fromRgba(0xFFE0E0E0);
+    QColor m_notificationBackground = QColor::fromRgba(0xFF3A2A1A);
+    QColor m_notificationErrorBackground = QColor::fromRgba(0xFF5A3030);
+    QColor m_notificationShadow = QColor::fromRgba(0x40000000);
+    QColor m_highlightScrim = QColor::fromRgba(0x61000000);
+    QColor m_savedCardBackground = QColor::fromRgba(0xF0D8C8B8);
+    qreal m_notificationRadius = 14;
+    qreal m_notificationTextSize = 15;
+    qreal m_modalRadius = 16;
+    qreal m_modalMaxWidth = 480;
+    qreal m_helpCardRadius = 14;
+    qreal m_highlightInflate = 6;
+    qreal m_highlightRadius = 14;
+    qreal m_loadErrorPadding = 24;
+    int m_notificationAppearMs = 300;
+    int m_scrollIntoViewMs = 240;
+    int m_yearJumpMs = 300;
+    int m_chipMs = 180;
+    int m_pulseInMs = 160;
+    int m_pulseOutMs = 260;
+    int m_ringRunMs = 1860;
+    int m_easeOutCubic = QEasingCurve::OutCubic;
+    int m_easeInOutCubic = QEasingCurve::InOutCubic;
+    int m_easeInOut = QEasingCurve::InOutQuad;
+    int m_easeOutBack = QEasingCurve::OutBack;
+    int m_linear = QEasingCurve::Linear;
+    bool m_reducedMotion = false;
 };
 
 } // namespace velmora

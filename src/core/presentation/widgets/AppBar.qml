@@ -2,39 +2,76 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Velmora
 
-// Page-coloured bar with a back arrow when there is somewhere to go back to.
+// The standard top bar: page-coloured, flat, a back arrow that pops the
+// current page, the title, optional actions and an optional bottom part.
 ToolBar {
     id: root
+    objectName: "appBar"
 
     property string title: ""
+    property bool showBack: Router.depth > 1
+    // Items placed on the right, AppDimensions.appBarActionGap apart.
+    property list<Item> actions
+    // Shown under the bar (tabs, for example).
+    property Component bottomPart: null
+    signal backRequested()
 
-    implicitHeight: AppDimensions.appBarHeight
+    implicitHeight: AppDimensions.appBarHeight + (bottomLoader.item ? bottomLoader.item.implicitHeight : 0)
+    padding: 0
     background: Rectangle { color: Theme.pageBackground }
 
-    ToolButton {
-        id: back
-        objectName: "appBarBack"
-        visible: Router.depth > 1
-        width: AppDimensions.appBarLeadingWidth
-        height: parent.height
-        Accessible.name: "戻る"
-        onClicked: Router.pop()
-        contentItem: Text {
-            text: "←"
-            font.pixelSize: AppDimensions.appBarIconSize
-            color: Theme.inkText
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+    Item {
+        id: bar
+        width: root.width
+        height: AppDimensions.appBarHeight
+
+        AppIconButton {
+            id: back
+            objectName: "appBarBack"
+            visible: root.showBack
+            width: AppDimensions.appBarLeadingWidth
+            height: parent.height
+            iconName: "arrow_back"
+            iconSize: AppDimensions.appBarIconSize
+            accessibleName: "戻る"
+            onClicked: {
+                root.backRequested()
+                Router.pop()
+            }
         }
-        background: Item {}
+
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: (root.showBack ? AppDimensions.appBarLeadingWidth : 0) + 16
+            anchors.right: actionRow.left
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.title
+            elide: Text.ElideRight
+            font: AppFonts.title(AppDimensions.appBarTitleSize)
+            color: Theme.darkText
+        }
+
+        Row {
+            id: actionRow
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: AppDimensions.appBarActionGap
+        }
     }
 
-    Text {
-        anchors.left: parent.left
-        anchors.leftMargin: AppDimensions.appBarLeadingWidth + 16
-        anchors.verticalCenter: parent.verticalCenter
-        text: root.title
-        font: AppFonts.title(AppDimensions.appBarTitleSize)
-        color: Theme.inkText
+    function placeActions() {
+        for (let i = 0; i < root.actions.length; ++i)
+            root.actions[i].parent = actionRow
+    }
+    onActionsChanged: placeActions()
+    Component.onCompleted: placeActions()
+
+    Loader {
+        id: bottomLoader
+        anchors.top: bar.bottom
+        width: root.width
+        sourceComponent: root.bottomPart
     }
 }

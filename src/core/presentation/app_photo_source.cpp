@@ -1,0 +1,37 @@
+#include "core/presentation/app_photo_source.h"
+
+#include "core/photo/photo_image_provider.h"
+
+#include <QFileInfo>
+
+namespace velmora {
+
+std::optional<qreal> AppPhotoSource::aspectRatio() const
+{
+    if (!width || !height || *width <= 0 || *height <= 0)
+        return std::nullopt;
+    const qreal r = qreal(*width) / qreal(*height);
+    return transposesSize() ? 1 / r : r;
+}
+
+bool AppPhotoSource::hasAnySource() const
+{
+    return (assetId && !assetId->isEmpty()) || (localPath && !localPath->isEmpty());
+}
+
+std::optional<QString> AppPhotoSource::resolveFullFile() const
+{
+    if (!localPath || localPath->isEmpty())
+        return std::nullopt;
+    const QFileInfo info(*localPath);
+    if (!info.exists() || !info.isFile())
+        return std::nullopt;
+    return *localPath;
+}
+
+QUrl photoImageUrl(const QString& path)
+{
+    return PhotoImageProvider::urlFor(path);
+}
+
+} // namespace velmora

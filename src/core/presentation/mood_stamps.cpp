@@ -1,0 +1,54 @@
+#include "core/presentation/mood_stamps.h"
+
+#include "core/theme/mood_table.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+QVariantMap toMap(const MoodOption& m)
+{
+    return {{QStringLiteral("key"), m.key}, {QStringLiteral("emoji"), m.emoji}, {QStringLiteral("label"), m.label},
+        {QStringLiteral("ink"), QColor::fromRgba(m.ink)}};
+}
+} // namespace
+
+QVariantList MoodStamps::options()
+{
+    QVariantList list;
+    for (const auto& m : moodOptions())
+        list.append(toMap(m));
+    return list;
+}
+
+QVariant MoodStamps::moodFromKey(const QString& key)
+{
+    const auto mood = velmora::moodFromKey(key);
+    return mood ? QVariant(toMap(*mood)) : QVariant::fromValue(nullptr);
+}
+
+QString MoodStamps::moodLabelFromKey(const QString& key)
+{
+    return velmora::moodLabelFromKey(key);
+}
+
+QColor MoodStamps::inkFor(const QString& key)
+{
+    return QColor::fromRgba(MoodStampPalette::inkFor(key));
+}
+
+QString MoodStamps::stampSource(const QString& key)
+{
+    if (!isMoodKey(key))
+        return {};
+    return QStringLiteral("qrc:/Velmora/assets/UI/mood_stamps/stamp_") + key + QStringLiteral(".webp");
+}
+
+QSizeF MoodStamps::moodStampRestSize(qreal photoWidth)
+{
+    const qreal width = std::clamp<qreal>(0.42 * photoWidth, 400.0 / 3.0, 450.0);
+    return {width, width / 1.5};
+}
+
+} // namespace velmora

@@ -1,0 +1,40 @@
+import QtQuick
+import Velmora
+
+// A round, borderless icon button (close, back, actions).
+Item {
+    id: root
+
+    property string iconName: ""
+    property real iconSize: 24
+    property color color: Theme.brownText
+    property string accessibleName: ""
+    signal clicked()
+
+    implicitWidth: iconSize + 16
+    implicitHeight: iconSize + 16
+    Accessible.role: Accessible.Button
+    Accessible.name: root.accessibleName
+    Accessible.onPressAction: root.clicked()
+    opacity: enabled ? 1 : 0.4
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: mouse.pressed ? Qt.rgba(0.48, 0.38, 0.33, 0.16) : (mouse.containsMouse ? Qt.rgba(0.48, 0.38, 0.33, 0.08) : "transparent")
+    }
+    Image {
+        anchors.centerIn: parent
+        width: root.iconSize
+        height: root.iconSize
+        sourceSize: Qt.size(root.iconSize * 2, root.iconSize * 2)
+        source: root.iconName !== "" ? Theme.icon(root.iconName, root.color) : ""
+    }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
+    }
+}

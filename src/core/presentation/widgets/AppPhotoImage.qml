@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls.Basic
+import Velmora
+
+// Draws a stored or new photo at a sensible decode size with its stored
+// rotation, or explains why it cannot.
+Item {
+    id: root
+    objectName: "appPhotoImage"
+
+    // {assetId, localPath, width, height, rotation}
+    property var source: ({})
+    property int fillMode: Image.PreserveAspectFit
+    // "low", "medium" or "high"
+    property string filterQuality: "medium"
+    property size displaySize: Qt.size(0, 0)
+    property size decodeSize: Qt.size(0, 0)
+    property Component missingPlaceholder: null
+    property bool reloadable: false
+    property bool restricted: false
+    readonly property alias model: model
+    readonly property bool missing: model.state === "missing"
+    signal missingReported(bool missing)
+
+    AppPhotoImageModel {
+        id: model
+        assetId: root.source.assetId ?? ""
+        localPath: root.source.localPath ?? ""
+        photoWidth: root.source.width ?? 0
+        photoHeight: root.source.height ?? 0
+        rotation: root.source.rotation ?? 0
+        displaySize: root.displaySize
+        decodeSize: root.decodeSize
+        devicePixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+        onMissingChanged: missing => {
+            if (root.visible)
+                root.missingReported(missing)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: model.state === "resolving" && image.status !== Image.Ready
+        color: Theme.missingPanel
+        BusyIndicator {
+            anchors.centerIn: parent
+            width: Math.min(32, parent.width / 2)
+            height: width
+            running: parent.visible
+        }
+    }
+
+    Image {
+        id: image
+        objectName: "photoImage"
+        // Turned by quarter turns: a quarter turn swaps the box it fills.
+        readonly property bool swapped: model.quarterTurns % 2 === 1
+        anchors.centerIn: parent
+        width: swapped ? parent.height : parent.width
+        height: swapped ? parent.width : parent.height
+        rotation: model.quarterTurns * 90
+        visible: model.state !== "missing"
+        source: model.imageUrl
+        sourceSize: model.sourceSize
+        fillMode: root.fillMode
+        asynchronous: true
+        smooth: root.filterQuality !== "none"
+        mipmap: root.filterQuality === "high" || root.filterQuality === "medium"
+        onStatusChanged: {
+            if (status === Image.Ready)
+                model.imageLoaded()
+            else if (status === Image.Error)
+                model.imageFailed()
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.missing
+        sourceComponent: root.missingPlaceholder ?? missingView
+    }
+    Component {
+        id: missingView
+        MissingPhotoView {
+            cause: model.missingCause
+            restricted: root.restricted
+            reloadable: root.reloadable
+            onReload: model.reload()
+        }
+    }
+}

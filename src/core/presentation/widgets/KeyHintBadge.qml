@@ -1,0 +1,25 @@
+import QtQuick
+import Velmora
+
+// A small key-cap label next to a button ("Enter", "Space", "←").
+Rectangle {
+    id: root
+
+    property string label: ""
+    property bool onDark: false
+
+    implicitWidth: text.implicitWidth + 12
+    implicitHeight: text.implicitHeight + 4
+    radius: 4
+    color: onDark ? Qt.rgba(1, 1, 1, 0.2) : Qt.rgba(Theme.taupe.r, Theme.taupe.g, Theme.taupe.b, 0.5)
+    Accessible.ignored: true
+
+    Text {
+        id: text
+        anchors.centerIn: parent
+        text: root.label
+        font.family: "monospace"
+        font.pixelSize: AppDimensions.keyHintTextSize
+        color: root.onDark ? Qt.rgba(1, 1, 1, 0.8) : Theme.mutedText
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Velmora
+
+// Draws the one top notification over the whole window. It has no pointer
+// handlers of its own, so every click reaches what lies below.
+Item {
+    id: root
+    objectName: "notificationLayer"
+
+    readonly property bool shown: TopNotification.shown
+
+    Item {
+        id: holder
+        objectName: "notificationHolder"
+        anchors.centerIn: parent
+        width: content.width
+        height: content.height
+        visible: TopNotification.shown
+        transformOrigin: Item.Center
+
+        Loader {
+            id: content
+            active: TopNotification.shown
+            sourceComponent: TopNotification.content ? customContent : bubble
+        }
+
+        ParallelAnimation {
+            id: appear
+            NumberAnimation { target: holder; property: "opacity"; from: 0; to: 1; duration: Theme.notificationAppearMs; easing.type: Theme.linear }
+            NumberAnimation { target: holder; property: "scale"; from: 0.92; to: 1; duration: Theme.notificationAppearMs; easing.type: Theme.easeOutCubic }
+        }
+        property int lastSerial: 0
+        Connections {
+            target: TopNotification
+            function onChanged() {
+                if (TopNotification.serial === holder.lastSerial || !TopNotification.shown)
+                    return
+                holder.lastSerial = TopNotification.serial
+                appear.stop()
+                holder.opacity = 0
+                holder.scale = 0.92
+                appear.start()
+                Qt.callLater(() => TopNotification.announceFrom(content.item))
+            }
+        }
+    }
+
+    Component {
+        id: customContent
+        Loader {
+            sourceComponent: TopNotification.content
+            onLoaded: {
+                const props = TopNotification.contentProperties
+                for (const k in props)
+                    item[k] = props[k]
+            }
+        }
+    }
+
+    Component {
+        id: bubble
+        NotificationBubble {
+            message: TopNotification.message
+            isError: TopNotification.isError
+            maxWidth: root.width - 64
+        }
+    }
+}

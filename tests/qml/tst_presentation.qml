@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Velmora
+
+TestCase {
+    id: testCase
+    name: "Presentation"
+    width: 800
+    height: 600
+    // Test cases are hidden by default; these tests click and look at what is on screen.
+    visible: true
+    when: windowShown
+
+    Component {
+        id: buttonUnderNotification
+        Item {
+            anchors.fill: parent
+            property int clicks: 0
+            Button {
+                objectName: "below"
+                x: 350; y: 280; width: 100; height: 40
+                text: "below"
+                onClicked: parent.clicks++
+            }
+            NotificationLayer { anchors.fill: parent }
+        }
+    }
+
+    Component {
+        id: highlightScene
+        Item {
+            anchors.fill: parent
+            property int clicks: 0
+            HelpHighlightable {
+                objectName: "marked"
+                target: "homeBookshelfButton"
+                x: 100; y: 100; width: 120; height: 40
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: parent.parent.parent.clicks++
+                }
+            }
+        }
+    }
+
+    Component {
+        id: modalContent
+        Rectangle {
+            property var modal: null
+            implicitWidth: 300
+            implicitHeight: 2000 // taller than the window
+            color: "lightyellow"
+        }
+    }
+
+    Component {
+        id: missingView
+        MissingPhotoView {}
+    }
+
+    function cleanup() {
+        TopNotification.dismiss()
+    }
+
+    function test_clickReachesTheButtonBelowANotification() {
+        const scene = createTemporaryObject(buttonUnderNotification, testCase)
+        AppFeedback.showSuccessSnackBar("保存しました保存しました保存しました")
+        const bubble = findChild(scene, "notificationBubble")
+        tryVerify(() => bubble !== null || findChild(scene, "notificationBubble") !== null)
+        const b = findChild(scene, "notificationBubble")
+        // The bubble sits over the button.
+        const p = b.mapToItem(scene, b.width / 2, b.height / 2)
+        verify(Math.abs(p.x - 400) < b.width / 2 && Math.abs(p.y - 300) < b.height / 2)
+        mouseClick(scene, 400, 300)
+        compare(scene.clicks, 1)
+    }
+
+    function test_oneNotificationAtATime() {
+        const scene = createTemporaryObject(buttonUnderNotification, testCase)
+        AppFeedback.showSuccessSnackBar("一つ目")
+        AppFeedback.showErrorSnackBar("二つ目")
+        wait(50)
+        let bubbles = 0
+        const layer = scene.children[1]
+        function count(item) {
+            if (item.objectName === "notificationBubble")
+                bubbles++
+            for (let i = 0; i < item.children.length; ++i)
+                count(item.children[i])
+        }
+        count(layer)
+        compare(bubbles, 1)
+        compare(findChild(layer, "notificationBubble").message, "二つ目")
+        compare(findChild(layer, "notificationBackground").color, Theme.notificationErrorBackground)
+    }
+
+    function test_highlightNotShownWithoutControl() {
+        let result = ""
+        AppModals.showHelpHighlight(testCase, "memoryListMoodTab").then(r => { result = r })
+        tryCompare(testCase, "width", 800) // let the promise settle
+        tryVerify(() => result === "notShown")
+    }
+
+    function test_pressOnHighlightedControlActsAndEnds() {
+        const scene = createTemporaryObject(highlightScene, testCase)
+        let result = ""
+        AppModals.showHelpHighlight(scene, "homeBookshelfButton").then(r => { result = r })
+        tryVerify(() => findChild(testCase.Window.window.contentItem, "help-highlight-ring") !== null)
+        mouseClick(scene, 160, 120)
+        tryVerify(() => result === "actedOnTarget")
+        compare(scene.clicks, 1)
+    }
+
+    function test_tapOutsideDismisses() {
+        const scene = createTemporaryObject(highlightScene, testCase)
+        let result = ""
+        AppModals.showHelpHighlight(scene, "homeBookshelfButton").then(r => { result = r })
+        tryVerify(() => findChild(testCase.Window.window.contentItem, "helpHighlightLayer") !== null)
+        mouseClick(scene, 600, 500)
+        tryVerify(() => result === "dismissed")
+        compare(scene.clicks, 0)
+    }
+
+    function test_modalCloseButtonStaysOnTopAndBarrierGivesEmpty() {
+        let result = "unset"
+        AppModals.showPlatformModal(modalContent, testCase, { showDesktopCloseButton: true, barrierColor: "#CC000000" })
+            .then(r => { result = r })
+        tryVerify(() => findChild(testCase, "platformModal") !== null && findChild(testCase, "platformModal").opened)
+        const modal = findChild(testCase, "platformModal")
+        compare(modal.height, testCase.height) // the tall content is limited to the window
+        const close = findChild(modal.contentItem, "modalCloseButton")
+        verify(close.mapToItem(null, 0, 0).y < 44)
+        compare(modal.contentRoot.parent.height, modal.height - 44)
+        mouseClick(testCase, 10, 10) // the barrier
+        tryVerify(() => result === undefined)
+    }
+
+    function test_helpFlowEndsWhenTheHighlightedControlIsUsed() {
+        const scene = createTemporaryObject(highlightScene, testCase)
+        let done = false
+        AppModals.showFeatureHelpSheet(HelpTexts.home, scene).then(() => { done = true })
+        tryVerify(() => findChild(testCase, "platformModal") !== null && findChild(testCase, "platformModal").opened)
+        const modal = findChild(testCase, "platformModal")
+        // Only the bookshelf card's control is on screen: the others are not clickable.
+        const sheet = modal.contentRoot
+        const quillo = findChild(sheet, "helpCard0")
+        const bookshelf = findChild(sheet, "helpCard1")
+        verify(!quillo.clickable)
+        verify(bookshelf.clickable)
+        const p = bookshelf.mapToItem(null, bookshelf.width / 2, bookshelf.height / 2)
+        mouseClick(testCase.Window.window.contentItem, p.x, p.y)
+        tryVerify(() => findChild(testCase.Window.window.contentItem, "helpHighlightLayer") !== null)
+        mouseClick(scene, 160, 120)
+        tryVerify(() => done)
+        compare(scene.clicks, 1)
+        wait(50)
+        verify(findChild(testCase, "platformModal") === null || !findChild(testCase, "platformModal").opened)
+    }
+
+    function test_missingViewShowsWhatFits() {
+        const small = createTemporaryObject(missingView, testCase, { width: 100, height: 100 })
+        verify(!findChild(small, "missingTitle").visible)
+        const medium = createTemporaryObject(missingView, testCase, { width: 150, height: 100 })
+        verify(findChild(medium, "missingTitle").visible)
+        verify(!findChild(medium, "missingDetail").visible)
+        const restricted = createTemporaryObject(missingView, testCase, { width: 300, height: 260, restricted: true, reloadable: true })
+        compare(findChild(restricted, "missingTitle").text, "いまは選んだ写真だけが見えています")
+        verify(!findChild(restricted, "missingReload").visible)
+        verify(findChild(restricted, "missingSettings").visible)
+    }
+}
