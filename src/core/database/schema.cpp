@@ -73,6 +73,8 @@ void prepareSchema(sqlite3* db)
         migrator.exec("COMMIT");
     } catch (const AppError& e) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // The connection goes back to enforcing references even though its store cannot be used.
+        sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         if (version > 0 && version < kSchemaVersion) {
             throw AppError(QStringLiteral("Upgrading the database from schema version %1 to %2 failed and was "
                                           "rolled back: %3")

@@ -256,6 +256,7 @@ TEST_F(UpgradeTest, AFailedUpgradeLeavesTheFileAsItWas)
         EXPECT_TRUE(e.message().contains(QStringLiteral("tmp_for_copy_photos"))) << e.what();
     }
     EXPECT_EQ(db.integer("PRAGMA user_version"), 5);
+    EXPECT_EQ(db.integer("PRAGMA foreign_keys"), 1);
     EXPECT_EQ(db.integer("SELECT count(*) FROM skip_status"), 3);
     EXPECT_EQ(db.integer("SELECT count(*) FROM sqlite_master WHERE name = 'passed_photos'"), 0);
     EXPECT_NE(sqlite3_get_autocommit(db.handle()), 0);
