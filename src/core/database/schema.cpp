@@ -57,9 +57,14 @@ void prepareSchema(sqlite3* db)
     // reference it); the pragma has no effect inside a transaction, so it is set before BEGIN.
     migrator.exec("PRAGMA foreign_keys = OFF");
 
-    migrator.exec("BEGIN IMMEDIATE");
+    // Undoes everything and lets the connection enforce references again, though its store cannot be used.
+    const auto abandon = [db] {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    };
     int version = 0;
     try {
+        migrator.exec("BEGIN IMMEDIATE");
         // Read again under the write lock: the file is ours alone from here on.
         version = readUserVersion(migrator);
         checkVersion(migrator, version);
@@ -72,7 +77,7 @@ void prepareSchema(sqlite3* db)
             migrator.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
         migrator.exec("COMMIT");
     } catch (const AppError& e) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        abandon();
         if (version > 0 && version < kSchemaVersion) {
             throw AppError(QStringLiteral("Upgrading the database from schema version %1 to %2 failed and was "
                                           "rolled back: %3")
@@ -80,6 +85,9 @@ void prepareSchema(sqlite3* db)
                                .arg(kSchemaVersion)
                                .arg(e.message()));
         }
+        throw;
+    } catch (...) {
+        abandon();
         throw;
     }
 

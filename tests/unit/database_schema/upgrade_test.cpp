@@ -256,9 +256,22 @@ TEST_F(UpgradeTest, AFailedUpgradeLeavesTheFileAsItWas)
         EXPECT_TRUE(e.message().contains(QStringLiteral("tmp_for_copy_photos"))) << e.what();
     }
     EXPECT_EQ(db.integer("PRAGMA user_version"), 5);
+    EXPECT_EQ(db.integer("PRAGMA foreign_keys"), 1);
     EXPECT_EQ(db.integer("SELECT count(*) FROM skip_status"), 3);
     EXPECT_EQ(db.integer("SELECT count(*) FROM sqlite_master WHERE name = 'passed_photos'"), 0);
     EXPECT_NE(sqlite3_get_autocommit(db.handle()), 0);
+    EXPECT_EQ(velmora::testing::fileBytes(path()), before);
+}
+
+TEST_F(UpgradeTest, AnOldFileThatCannotBeWrittenFailsWithoutChange)
+{
+    buildOld(QStringLiteral("v16.sql"));
+    const QByteArray before = velmora::testing::fileBytes(path());
+    sqlite3* readOnly = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path().toUtf8().constData(), &readOnly, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    EXPECT_THROW(velmora::db::prepareSchema(readOnly), velmora::AppError);
+    EXPECT_NE(sqlite3_get_autocommit(readOnly), 0);
+    sqlite3_close_v2(readOnly);
     EXPECT_EQ(velmora::testing::fileBytes(path()), before);
 }
 
