@@ -1,7 +1,7 @@
 #include "core/database/companions.h"
 #include "core/database/live_query.h"
 #include "core/database/row_mappers.h"
-#include "database_fixture.h"
+#include "support/database_fixture.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "core/database/daos/meaning_dao.h"
 #include "core/database/row_mappers.h"
-#include "database_fixture.h"
+#include "support/database_fixture.h"
 
 #include <QSignalSpy>
 #include <QUuid>

@@ -1,6 +1,6 @@
 #include "core/database/daos/custom_book_dao.h"
 #include "core/database/daos/memory_dao.h"
-#include "database_fixture.h"
+#include "support/database_fixture.h"
 
 #include <QSignalSpy>
 #include <QUuid>

@@ -1,7 +1,7 @@
 #include "core/database/daos/passed_photos_dao.h"
 #include "core/database/daos/period_visit_dao.h"
 #include "core/photo/photo_source_key.h"
-#include "database_fixture.h"
+#include "support/database_fixture.h"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,5 @@
 #include "core/database/daos/photo_dao.h"
-#include "database_fixture.h"
+#include "support/database_fixture.h"
 
 #include <QSignalSpy>
 

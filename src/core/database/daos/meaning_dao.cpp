@@ -96,26 +96,32 @@ QCoro::Task<qint64> MeaningDao::addMeaning(QString body, QString mood, qint64 ph
     });
 }
 
+void MeaningDao::upsertReaction(SqlConnection& c, const QString& mood, qint64 photoId)
+{
+    if (const std::optional<qint64> id = latestReactionId(c, photoId))
+        c.execute(QStringLiteral("UPDATE meanings SET mood = ?, updated_at = ? WHERE id = ?"),
+            {mood, dao::nowSeconds(), *id});
+    else
+        insertMeaning(c, photoId, QString(), mood);
+}
+
+void MeaningDao::clearReaction(SqlConnection& c, qint64 photoId)
+{
+    const std::optional<qint64> id = latestReactionId(c, photoId);
+    if (!id)
+        return;
+    c.execute(QStringLiteral("DELETE FROM meanings WHERE id = ?"), {*id});
+    applyOrphanRule(c, photoId);
+}
+
 QCoro::Task<> MeaningDao::upsertReaction(QString mood, qint64 photoId)
 {
-    return m_db.transaction([=](SqlConnection& c) {
-        if (const std::optional<qint64> id = latestReactionId(c, photoId))
-            c.execute(QStringLiteral("UPDATE meanings SET mood = ?, updated_at = ? WHERE id = ?"),
-                {mood, dao::nowSeconds(), *id});
-        else
-            insertMeaning(c, photoId, QString(), mood);
-    });
+    return m_db.transaction([=](SqlConnection& c) { upsertReaction(c, mood, photoId); });
 }
 
 QCoro::Task<> MeaningDao::clearReaction(qint64 photoId)
 {
-    return m_db.transaction([=](SqlConnection& c) {
-        const std::optional<qint64> id = latestReactionId(c, photoId);
-        if (!id)
-            return;
-        c.execute(QStringLiteral("DELETE FROM meanings WHERE id = ?"), {*id});
-        applyOrphanRule(c, photoId);
-    });
+    return m_db.transaction([=](SqlConnection& c) { clearReaction(c, photoId); });
 }
 
 QCoro::Task<bool> MeaningDao::hasBodyMeaningWithMood(qint64 photoId)

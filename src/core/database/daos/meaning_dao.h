@@ -15,6 +15,7 @@
 namespace velmora {
 
 class AppDatabase;
+class SqlConnection;
 
 // The first words for a photo that may not have a row yet.
 struct NewMemoryInput {
@@ -45,6 +46,9 @@ public:
     [[nodiscard]] QCoro::Task<> upsertReaction(QString mood, qint64 photoId);
     // Removes the newest reaction; drops the photo row when nothing else keeps it.
     [[nodiscard]] QCoro::Task<> clearReaction(qint64 photoId);
+    // The same two inside a job the caller already runs.
+    static void upsertReaction(SqlConnection& c, const QString& mood, qint64 photoId);
+    static void clearReaction(SqlConnection& c, qint64 photoId);
     [[nodiscard]] QCoro::Task<bool> hasBodyMeaningWithMood(qint64 photoId);
     [[nodiscard]] QCoro::Task<std::optional<QString>> findLatestReactionMood(qint64 photoId);
     // One state per photo matching either list, in id order.

@@ -33,7 +33,7 @@ QList<PassedPhotoSnapshot> snapshots(SqlConnection& c, const QString& sql, const
 }
 } // namespace
 
-QCoro::Task<> PassedPhotosDao::passPhoto(PhotoSourceKey key, std::optional<QDateTime> takenAt)
+void PassedPhotosDao::passPhoto(SqlConnection& c, const PhotoSourceKey& key, std::optional<QDateTime> takenAt)
 {
     const qint64 now = dao::nowSeconds();
     const KeyMatch match = matchOf(key);
@@ -44,28 +44,31 @@ QCoro::Task<> PassedPhotosDao::passPhoto(PhotoSourceKey key, std::optional<QDate
     else if (const LocalPathSourceKey* path = key.localPath())
         localPath = path->path;
     const SqlValue taken = toSql(takenAt);
-    return m_db.transaction([=](SqlConnection& c) {
-        const std::optional<qint64> id = c.selectInteger(
-            QStringLiteral("SELECT id FROM passed_photos WHERE ") + match.where + QStringLiteral(" LIMIT 1"),
-            match.params);
-        if (!id) {
-            c.execute(
-                QStringLiteral("INSERT INTO passed_photos (asset_id, local_path, taken_at, passed_at, created_at) "
-                               "VALUES (?, ?, ?, ?, ?)"),
-                {toSql(assetId), toSql(localPath), taken, now, now});
-            return;
-        }
-        c.execute(
-            QStringLiteral("UPDATE passed_photos SET taken_at = ?, passed_at = ? WHERE id = ?"), {taken, now, *id});
-    });
+    const std::optional<qint64> id = c.selectInteger(
+        QStringLiteral("SELECT id FROM passed_photos WHERE ") + match.where + QStringLiteral(" LIMIT 1"), match.params);
+    if (!id) {
+        c.execute(QStringLiteral("INSERT INTO passed_photos (asset_id, local_path, taken_at, passed_at, created_at) "
+                                 "VALUES (?, ?, ?, ?, ?)"),
+            {toSql(assetId), toSql(localPath), taken, now, now});
+        return;
+    }
+    c.execute(QStringLiteral("UPDATE passed_photos SET taken_at = ?, passed_at = ? WHERE id = ?"), {taken, now, *id});
+}
+
+void PassedPhotosDao::unpassPhoto(SqlConnection& c, const PhotoSourceKey& key)
+{
+    const KeyMatch match = matchOf(key);
+    c.execute(QStringLiteral("DELETE FROM passed_photos WHERE ") + match.where, match.params);
+}
+
+QCoro::Task<> PassedPhotosDao::passPhoto(PhotoSourceKey key, std::optional<QDateTime> takenAt)
+{
+    return m_db.transaction([key, takenAt](SqlConnection& c) { passPhoto(c, key, takenAt); });
 }
 
 QCoro::Task<> PassedPhotosDao::unpassPhoto(PhotoSourceKey key)
 {
-    const KeyMatch match = matchOf(key);
-    return m_db.run([match](SqlConnection& c) {
-        c.execute(QStringLiteral("DELETE FROM passed_photos WHERE ") + match.where, match.params);
-    });
+    return m_db.run([key](SqlConnection& c) { unpassPhoto(c, key); });
 }
 
 QCoro::Task<QList<PassedPhotoSnapshot>> PassedPhotosDao::fetchPassedPhotos()

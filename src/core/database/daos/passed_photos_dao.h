@@ -15,6 +15,7 @@ namespace velmora {
 
 class AppDatabase;
 class PhotoSourceKey;
+class SqlConnection;
 
 // Photos passed for later, and the last folder scanned on the desktop.
 class PassedPhotosDao {
@@ -27,6 +28,10 @@ public:
     // Records a pass, or refreshes the one row of this photo (passed_at, taken_at).
     [[nodiscard]] QCoro::Task<> passPhoto(PhotoSourceKey key, std::optional<QDateTime> takenAt = {});
     [[nodiscard]] QCoro::Task<> unpassPhoto(PhotoSourceKey key);
+    // The same inside a job the caller already runs (e.g. one transaction
+    // with other writes).
+    static void passPhoto(SqlConnection& c, const PhotoSourceKey& key, std::optional<QDateTime> takenAt);
+    static void unpassPhoto(SqlConnection& c, const PhotoSourceKey& key);
     // Newest passed_at first.
     [[nodiscard]] QCoro::Task<QList<PassedPhotoSnapshot>> fetchPassedPhotos();
     // Placed by taken_at, or by passed_at without one; newest passed_at first.

@@ -1,5 +1,6 @@
 #include "features/quillo/data/library_scanners.h"
 
+#include "core/models/decided_asset_stamp.h"
 #include "core/photo/photo_library_queries.h"
 
 #include <QPointer>
@@ -29,6 +30,15 @@ QString messageOf(std::exception_ptr error)
     }
 }
 } // namespace
+
+QList<DecidedPhotoStamp> decidedPhotoStampsFrom(const QList<DecidedAssetStamp>& rows)
+{
+    QList<DecidedPhotoStamp> stamps;
+    stamps.reserve(rows.size());
+    for (const auto& row : rows)
+        stamps.append({row.assetId, row.takenAt});
+    return stamps;
+}
 
 int countDecidedInRange(const QList<DecidedPhotoStamp>& stamps, const QDateTime& start, const QDateTime& end)
 {

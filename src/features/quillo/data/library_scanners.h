@@ -47,6 +47,9 @@ struct DecidedPhotoStamp {
     friend bool operator==(const DecidedPhotoStamp&, const DecidedPhotoStamp&) = default;
 };
 
+struct DecidedAssetStamp;
+[[nodiscard]] QList<DecidedPhotoStamp> decidedPhotoStampsFrom(const QList<DecidedAssetStamp>& rows);
+
 using DecidedCounter = std::function<int(const QDateTime& start, const QDateTime& end)>;
 
 // Stamps whose takenAt lies in [start, end).

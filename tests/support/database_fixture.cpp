@@ -1,4 +1,4 @@
-#include "database_fixture.h"
+#include "support/database_fixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,0 +1,70 @@
+#include "features/quillo/presentation/period_last_opened_provider.h"
+
+#include "app/app_services.h"
+#include "core/database/daos/period_visit_dao.h"
+#include "features/quillo/data/library_scanners.h"
+#include "features/quillo/data/quillo_store_calls.h"
+
+#include <QQmlEngine>
+
+namespace velmora {
+
+PeriodLastOpenedProvider::PeriodLastOpenedProvider(QObject* parent)
+    : QObject(parent)
+{
+}
+
+PeriodLastOpenedProvider::~PeriodLastOpenedProvider() = default;
+
+void PeriodLastOpenedProvider::setDatabase(AppDatabase* db)
+{
+    m_db = db;
+    if (!db)
+        return;
+    auto query = db->periodVisitDao().watchAll();
+    query->subscribe(this, [this](const QList<PeriodVisitStatusData>& rows) {
+        QMap<QString, QDateTime> map;
+        for (const auto& row : rows)
+            map.insert(periodMonthKey(int(row.year), int(row.month)), row.visitedAt);
+        m_lastOpened = std::move(map);
+        emit changed();
+    });
+    m_query = std::move(query);
+}
+
+void PeriodLastOpenedProvider::componentComplete()
+{
+    if (m_db)
+        return;
+    if (AppServices* services = AppServices::of(qmlEngine(this)))
+        setDatabase(services->database());
+}
+
+QVariantMap PeriodLastOpenedProvider::lastOpenedVariant() const
+{
+    QVariantMap map;
+    for (auto it = m_lastOpened.cbegin(); it != m_lastOpened.cend(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
+}
+
+int PeriodLastOpenedProvider::lastOpenedMonthInYear(int year) const
+{
+    return velmora::lastOpenedMonthInYear(year, m_lastOpened).value_or(0);
+}
+
+void PeriodLastOpenedProvider::markMonthVisited(int year, int month)
+{
+    if (!m_db)
+        return;
+    [](AppDatabase* db, int y, int m) -> QCoro::Task<> {
+        try {
+            auto job = velmora::markMonthVisited(*db, y, m);
+            co_await job;
+        } catch (...) {
+            // A lost visit mark only moves the bookmark; the session goes on.
+        }
+    }(m_db, year, month);
+}
+
+} // namespace velmora

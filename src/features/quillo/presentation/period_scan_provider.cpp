@@ -1,0 +1,162 @@
+#include "features/quillo/presentation/period_scan_provider.h"
+
+#include "app/app_services.h"
+#include "core/database/app_database.h"
+#include "core/database/daos/photo_dao.h"
+#include "core/platform/photo_library_service.h"
+#include "core/platform/platform_registry.h"
+#include "features/quillo/data/live_decided_watch.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+
+namespace velmora {
+
+namespace {
+template <class Item> QVariantList toVariant(const QList<Item>& items, int Item::*value)
+{
+    QVariantList list;
+    list.reserve(items.size());
+    for (const Item& item : items)
+        list.append(QVariantMap{{QStringLiteral("value"), item.*value}, {QStringLiteral("total"), item.total},
+            {QStringLiteral("remaining"), item.remaining}});
+    return list;
+}
+} // namespace
+
+PeriodScanProvider::PeriodScanProvider(QObject* parent)
+    : QObject(parent)
+{
+}
+
+PeriodScanProvider::~PeriodScanProvider() = default;
+
+void PeriodScanProvider::setServices(PhotoLibraryService* library, AppDatabase* db)
+{
+    m_library = library;
+    m_db = db;
+}
+
+void PeriodScanProvider::componentComplete()
+{
+    if (!m_db) {
+        if (AppServices* services = AppServices::of(qmlEngine(this)))
+            setServices(services->platform().photoLibrary(), services->database());
+    }
+    start();
+}
+
+void PeriodScanProvider::start()
+{
+    m_watch.reset();
+    const quint64 generation = ++m_generation;
+    if (!m_library || !m_db) {
+        fail(QStringLiteral("photo library unavailable"));
+        return;
+    }
+    QCoro::Task<> task = begin(generation);
+    Q_UNUSED(task);
+}
+
+void PeriodScanProvider::retry()
+{
+    m_status = Status::Loading;
+    m_periods.clear();
+    m_scanning = 0;
+    m_error.clear();
+    emit changed();
+    start();
+}
+
+QCoro::Task<> PeriodScanProvider::begin(quint64 generation)
+{
+    QPointer<PeriodScanProvider> self(this);
+    PhotoPermissionState access = PhotoPermissionState::Denied;
+    try {
+        auto request = m_library->requestAccess();
+        access = co_await request;
+    } catch (const std::exception& error) {
+        if (self && generation == m_generation)
+            fail(QString::fromUtf8(error.what()));
+        co_return;
+    }
+    if (!self || generation != m_generation)
+        co_return;
+    if (access != PhotoPermissionState::Authorized && access != PhotoPermissionState::Limited) {
+        m_status = Status::PermissionDenied;
+        emit changed();
+        co_return;
+    }
+    m_watch = watch(m_library, *m_db);
+}
+
+void PeriodScanProvider::publish(QVariantList periods, int scanning)
+{
+    m_status = Status::Scanning;
+    m_periods = std::move(periods);
+    m_scanning = scanning;
+    m_error.clear();
+    emit changed();
+}
+
+void PeriodScanProvider::fail(const QString& message)
+{
+    // The failure may come from inside the watch: let it finish before it goes.
+    if (m_watch)
+        QMetaObject::invokeMethod(this, [old = std::move(m_watch)] { }, Qt::QueuedConnection);
+    m_status = Status::Failed;
+    m_error = message;
+    emit changed();
+}
+
+PeriodYearsProvider::PeriodYearsProvider(QObject* parent)
+    : PeriodScanProvider(parent)
+{
+}
+
+std::shared_ptr<void> PeriodYearsProvider::watch(PhotoLibraryService* library, AppDatabase& db)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return watchWithLiveDecided<LibraryYearScan, PhotoYearScanProgress>(
+        &applyDecidedToYears, db.photoDao().watchDecidedAssetStamps(),
+        [library, now](const QList<DecidedPhotoStamp>& stamps) {
+            return std::make_unique<LibraryYearScan>(library, decidedCounterFor(stamps), now);
+        },
+        [this](const PhotoYearScanProgress& p) {
+            publish(toVariant(p.years, &PhotoYear::year), p.scanningYear.value_or(0));
+        },
+        [this](const QString& message) { fail(message); });
+}
+
+PeriodMonthsProvider::PeriodMonthsProvider(QObject* parent)
+    : PeriodScanProvider(parent)
+{
+}
+
+void PeriodMonthsProvider::setYear(int year)
+{
+    if (year == m_year)
+        return;
+    m_year = year;
+    emit yearChanged();
+}
+
+std::shared_ptr<void> PeriodMonthsProvider::watch(PhotoLibraryService* library, AppDatabase& db)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int year = m_year;
+    return watchWithLiveDecided<LibraryMonthScan, PhotoMonthScanProgress>(
+        [year](PhotoMonthScanProgress p, const QList<DecidedPhotoStamp>& stamps) {
+            return applyDecidedToMonths(std::move(p), stamps, year);
+        },
+        db.photoDao().watchDecidedAssetStamps(),
+        [library, year, now](const QList<DecidedPhotoStamp>& stamps) {
+            return std::make_unique<LibraryMonthScan>(library, decidedCounterFor(stamps), year, now);
+        },
+        [this](const PhotoMonthScanProgress& p) {
+            publish(toVariant(p.months, &PhotoMonth::month), p.scanningMonth.value_or(0));
+        },
+        [this](const QString& message) { fail(message); });
+}
+
+} // namespace velmora

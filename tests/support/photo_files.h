@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace velmora::testing {
+
+// Writes a small solid image; with a valid time, sets its modification time.
+// Test failures are reported through GoogleTest.
+void writeTestImage(const QString& path, int width, int height, const char* format, const QDateTime& modified = {});
+void writeTestBytes(const QString& path, const QByteArray& bytes);
+
+} // namespace velmora::testing

@@ -1,0 +1,103 @@
+#include "features/quillo/data/quillo_decision_service.h"
+#include "features/quillo/presentation/period_last_opened_provider.h"
+#include "features/quillo/presentation/period_scan_provider.h"
+#include "support/database_fixture.h"
+#include "support/in_memory_photo_library.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+template <class Pred> bool waitFor(Pred done, int ms = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+QVariantMap entry(int value, int total, int remaining)
+{
+    return {{QStringLiteral("value"), value}, {QStringLiteral("total"), total},
+        {QStringLiteral("remaining"), remaining}};
+}
+
+class PeriodProvidersTest : public DatabaseTest {
+protected:
+    static bool finished(const PeriodScanProvider& p)
+    {
+        return p.status() == PeriodScanProvider::Status::Scanning && p.scanning() == 0;
+    }
+    InMemoryPhotoLibrary m_library;
+};
+
+TEST_F(PeriodProvidersTest, RemainingCountsFollowNewDecisionsWithoutARescan)
+{
+    const int year = QDate::currentDate().year();
+    const QDateTime january(QDate(year, 1, 10), QTime(10, 0), Qt::LocalTime);
+    const QString first = m_library.addAsset(january);
+    m_library.addAsset(january.addDays(1));
+    m_library.addAsset(QDateTime(QDate(year - 2, 5, 1), QTime(10, 0), Qt::LocalTime));
+
+    PeriodYearsProvider years;
+    years.setServices(&m_library, m_db.get());
+    years.start();
+    ASSERT_TRUE(waitFor([&] { return finished(years); }));
+    EXPECT_EQ(years.periods(), (QVariantList{entry(year, 2, 2), entry(year - 2, 1, 1)}));
+
+    PeriodMonthsProvider months;
+    months.setYear(year);
+    months.setServices(&m_library, m_db.get());
+    months.start();
+    ASSERT_TRUE(waitFor([&] { return finished(months); }));
+    EXPECT_EQ(months.periods(), (QVariantList{entry(1, 2, 2)}));
+
+    const qsizetype countsAsked = m_library.countConditions.size();
+    QuilloDecisionService service(*m_db);
+    const UnprocessedPhoto photo{NewPhotoData{first, std::nullopt, january, QStringLiteral("a.heic"), 0, 0}, january};
+    await(service.applyReaction(QStringLiteral("joy"), photo, false));
+    ASSERT_TRUE(waitFor([&] { return years.periods().value(0).toMap() == entry(year, 2, 1); }));
+    ASSERT_TRUE(waitFor([&] { return months.periods() == QVariantList{entry(1, 2, 1)}; }));
+    EXPECT_EQ(years.periods().value(1).toMap(), entry(year - 2, 1, 1));
+    EXPECT_EQ(m_library.countConditions.size(), countsAsked);
+}
+
+TEST_F(PeriodProvidersTest, RefusedAccessIsPermissionDeniedAndRetryAsksAgain)
+{
+    m_library.permission = PhotoPermissionState::Denied;
+    PeriodYearsProvider years;
+    years.setServices(&m_library, m_db.get());
+    years.start();
+    ASSERT_TRUE(waitFor([&] { return years.status() == PeriodScanProvider::Status::PermissionDenied; }));
+    EXPECT_TRUE(m_library.countConditions.isEmpty());
+
+    m_library.permission = PhotoPermissionState::Limited;
+    years.retry();
+    ASSERT_TRUE(waitFor([&] { return finished(years); }));
+    EXPECT_TRUE(years.periods().isEmpty());
+}
+
+TEST_F(PeriodProvidersTest, LastOpenedMonthFollowsVisits)
+{
+    PeriodLastOpenedProvider provider;
+    provider.setDatabase(m_db.get());
+    ASSERT_TRUE(waitFor([&] { return provider.lastOpened().isEmpty() && !provider.lastOpenedVariant().size(); }));
+    EXPECT_EQ(provider.lastOpenedMonthInYear(2024), 0);
+
+    provider.markMonthVisited(2024, 3);
+    ASSERT_TRUE(waitFor([&] { return provider.lastOpened().contains(QStringLiteral("2024-03")); }));
+    EXPECT_EQ(provider.lastOpenedMonthInYear(2024), 3);
+    EXPECT_EQ(provider.lastOpenedMonthInYear(2023), 0);
+    // Same instant for two months: the later month wins.
+    sql(QStringLiteral("INSERT INTO period_visit_status (year, month, status, visited_at, updated_at) "
+                       "SELECT 2024, 7, 'visited', visited_at, updated_at FROM period_visit_status"));
+    ASSERT_TRUE(waitFor([&] { return provider.lastOpened().size() == 2; }));
+    EXPECT_EQ(provider.lastOpenedMonthInYear(2024), 7);
+}
+
+} // namespace
