@@ -26,3 +26,6 @@ render "$src/save_fin.svg" "$here/UI/save_fin.webp" 400
 render "$src/paper_spine.svg" "$here/textures/paper_spine.webp" 256
 render "$src/paper_cover.svg" "$here/textures/paper_cover.webp" 256
 render "$src/wood_shelf.svg" "$here/textures/wood_shelf.webp" 512
+render "$src/all_done.svg" "$here/UI/all_done.webp" 1440
+render "$src/scan_desktop.svg" "$here/UI/scan_desktop.webp" 1400
+render "$src/scan.svg" "$here/UI/scan.webp" 800

@@ -1,4 +1,5 @@
 #include "features/quillo/data/folder_scan.h"
+#include "support/photo_files.h"
 #include "support/test_async.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,21 +44,12 @@ ScanResult runScan(const QString& folder, bool recursive, QSet<QString> passed =
 
 void writeImage(const QString& path, int w, int h, const char* format, const QDateTime& modified = {})
 {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    ASSERT_TRUE(image.save(path, format)) << qPrintable(path);
-    if (modified.isValid()) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
-    }
+    writeTestImage(path, w, h, format, modified);
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    writeTestBytes(path, bytes);
 }
 
 QStringList names(const QList<UnprocessedPhoto>& photos)
@@ -212,4 +205,64 @@ TEST(FolderScan, SubdirectoryTestAndSinglePickedFile)
     writeBytes(dir.filePath(QStringLiteral("broken.jpg")), "xx");
     EXPECT_FALSE(await(buildPhotoDataFromFile(dir.filePath(QStringLiteral("broken.jpg")))));
     EXPECT_FALSE(await(buildPhotoDataFromFile(dir.filePath(QStringLiteral("gone.jpg")))));
+}
+
+TEST(FolderScan, FolderDeletedWhileScanningEndsCleanly)
+{
+    QTemporaryDir dir;
+    for (int s = 0; s < 40; ++s) {
+        const QString sub = dir.filePath(QStringLiteral("d%1").arg(s));
+        QDir().mkdir(sub);
+        for (int i = 0; i < 50; ++i)
+            writeBytes(sub + QStringLiteral("/p%1.jpg").arg(i), QByteArray("\xff\xd8\xff", 3));
+    }
+    FolderScan scan(dir.path(), true, {}, {});
+    int skipped = -1;
+    bool removed = false;
+    QObject::connect(&scan, &FolderScan::counting, [&](int) {
+        if (!removed)
+            removed = QDir(dir.path()).removeRecursively();
+    });
+    QObject::connect(&scan, &FolderScan::completed, [&](int s) { skipped = s; });
+    QObject::connect(&scan, &FolderScan::failed, [&](const QString&) { skipped = -2; });
+    scan.start();
+    QElapsedTimer timer;
+    timer.start();
+    while (skipped == -1 && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(removed);
+    // Whatever the listing still saw is gone by the metadata pass: skipped, never delivered.
+    EXPECT_GE(skipped, 0);
+}
+
+TEST(FolderScan, HundredThousandFilesKeepTheEventLoopRunning)
+{
+    QTemporaryDir dir;
+    constexpr int kFiles = 100000;
+    const QByteArray base = QFile::encodeName(dir.path());
+    for (int i = 0; i < kFiles; ++i) {
+        // Zero-byte images: every one is broken and must be counted as skipped.
+        const QByteArray name = base + "/f" + QByteArray::number(i) + ".jpg";
+        FILE* f = std::fopen(name.constData(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
+    FolderScan scan(dir.path(), false, {}, {});
+    int skipped = -1;
+    int lastCount = 0;
+    int ticks = 0;
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(&scan, &FolderScan::counting, [&](int n) { lastCount = n; });
+    QObject::connect(&scan, &FolderScan::completed, [&](int s) { skipped = s; });
+    probe.start();
+    scan.start();
+    QElapsedTimer timer;
+    timer.start();
+    while (skipped < 0 && timer.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(lastCount, kFiles);
+    EXPECT_EQ(skipped, kFiles);
+    EXPECT_GT(ticks, 0) << "the event loop kept running during the scan";
 }

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The folder scan over 20,000 image files (hard links to the shared fixture
+# photos) next to velmora-photo-info over the same files: the metadata floor
+# of this app. Also reports the longest time the scan kept the event loop
+# (the GUI thread in the app) busy, measured with a 1 ms timer probe.
+#   bench/folder_scan_bench.sh [BUILD_DIR] [PHOTOS_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-${VELMORA_BUILD_DIR:-$root/build}}
+photos=${2:-$root/../shared/fixtures/photos}
+target=${BENCH_FILES:-20000}
+rounds=${BENCH_ROUNDS:-3}
+scan=$build/bin/velmora-scan
+info=$build/bin/velmora-photo-info
+
+for tool in "$scan" "$info"; do
+    [ -x "$tool" ] || { echo "missing $tool (scripts/build velmora-scan velmora-photo-info)" >&2; exit 1; }
+done
+if [ ! -d "$photos" ]; then
+    echo "photo fixtures not found at $photos; nothing to measure" >&2
+    exit 0
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/folder"
+mapfile -t originals < <(find "$photos" -type f \( -iname '*.jp*g' -o -iname '*.png' -o -iname '*.heic' \
+    -o -iname '*.heif' -o -iname '*.gif' -o -iname '*.webp' -o -iname '*.bmp' -o -iname '*.tif*' \) | LC_ALL=C sort)
+[ ${#originals[@]} -gt 0 ] || { echo "no images in $photos" >&2; exit 0; }
+i=0
+while [ $i -lt "$target" ]; do
+    for f in "${originals[@]}"; do
+        [ $i -lt "$target" ] || break
+        ln "$f" "$work/folder/$(printf '%05d' $i)_$(basename "$f")" 2>/dev/null || cp "$f" "$work/folder/$(printf '%05d' $i)_$(basename "$f")"
+        i=$((i + 1))
+    done
+done
+find "$work/folder" -type f | LC_ALL=C sort > "$work/list"
+cat "${originals[@]}" >/dev/null # warm the page cache
+
+best_scan_wall=999999; best_info_wall=999999; worst_busy=0; stats=""
+for _ in $(seq "$rounds"); do
+    stats=$("$scan" "$work/folder" --quiet --stats 2>&1 >/dev/null | tail -n 1)
+    wall_ms=$(echo "$stats" | awk '{for (i = 1; i < NF; ++i) if ($i == "wall_ms") print $(i + 1)}')
+    busy_ms=$(echo "$stats" | awk '{for (i = 1; i < NF; ++i) if ($i == "max_loop_busy_ms") print $(i + 1)}')
+    best_scan_wall=$(echo "$wall_ms $best_scan_wall" | awk '{print ($1 < $2) ? $1 : $2}')
+    worst_busy=$(echo "$busy_ms $worst_busy" | awk '{print ($1 > $2) ? $1 : $2}')
+    start=$(date +%s%N)
+    xargs -a "$work/list" -d '\n' "$info" >/dev/null
+    end=$(date +%s%N)
+    best_info_wall=$(echo "$(( (end - start) / 1000 )) $best_info_wall" | awk '{ms = $1 / 1000; print (ms < $2) ? ms : $2}')
+done
+
+echo "files: $target (best of $rounds rounds)"
+echo "last scan: $stats"
+printf 'velmora-scan wall ms:        %10.1f\n' "$best_scan_wall"
+printf 'velmora-photo-info wall ms:  %10.1f\n' "$best_info_wall"
+echo "scan / photo-info: $(echo "$best_scan_wall $best_info_wall" | awk '{printf "%.2f", ($2 > 0) ? $1 / $2 : 0}')x (goal <= 1.25x)"
+echo "longest event-loop stall during the scan: ${worst_busy} ms (goal < 8 ms)"
