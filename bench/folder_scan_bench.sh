@@ -27,14 +27,18 @@ mkdir "$work/folder"
 mapfile -t originals < <(find "$photos" -type f \( -iname '*.jp*g' -o -iname '*.png' -o -iname '*.heic' \
     -o -iname '*.heif' -o -iname '*.gif' -o -iname '*.webp' -o -iname '*.bmp' -o -iname '*.tif*' \) | LC_ALL=C sort)
 [ ${#originals[@]} -gt 0 ] || { echo "no images in $photos" >&2; exit 0; }
-i=0
-while [ $i -lt "$target" ]; do
-    for f in "${originals[@]}"; do
-        [ $i -lt "$target" ] || break
-        ln "$f" "$work/folder/$(printf '%05d' $i)_$(basename "$f")" 2>/dev/null || cp "$f" "$work/folder/$(printf '%05d' $i)_$(basename "$f")"
-        i=$((i + 1))
-    done
-done
+# One process makes all the links: a fork per file would dominate the set-up.
+python3 - "$work/folder" "$target" "${originals[@]}" <<'PY'
+import os, shutil, sys
+folder, target, originals = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+for i in range(target):
+    src = originals[i % len(originals)]
+    dst = os.path.join(folder, "%05d_%s" % (i, os.path.basename(src)))
+    try:
+        os.link(src, dst)
+    except OSError:
+        shutil.copyfile(src, dst)
+PY
 find "$work/folder" -type f | LC_ALL=C sort > "$work/list"
 cat "${originals[@]}" >/dev/null # warm the page cache
 

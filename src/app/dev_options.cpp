@@ -10,6 +10,8 @@ DevOptions DevOptions::parse(const QStringList& arguments)
         const QString& value = arguments[i + 1];
         if (name == QLatin1String("--route")) {
             options.route = value;
+        } else if (name == QLatin1String("--extra")) {
+            options.extra = value;
         } else if (name == QLatin1String("--size")) {
             const QStringList parts = value.split(QLatin1Char('x'));
             if (parts.size() == 2)

@@ -8,10 +8,12 @@ namespace velmora {
 
 // Developer switches of the app, used by scripts/screenshot:
 //   --route PATH        navigate there once the window is up
+//   --extra TEXT        the extra value of that navigation (e.g. a session's folder)
 //   --size WxH          resize the window
 //   --screenshot FILE   save a PNG of the window after --delay ms (default 1500) and quit
 struct DevOptions {
     QString route;
+    QString extra;
     QSize size;
     QString screenshotPath;
     int delayMs = 1500;

@@ -24,7 +24,7 @@ void applyDevOptions(const DevOptions& options, AppServices& services, QQuickWin
     if (window && options.size.isValid())
         window->resize(options.size);
     if (!options.route.isEmpty())
-        services.router()->go(options.route);
+        services.router()->go(options.route, options.extra.isEmpty() ? QVariant() : QVariant(options.extra));
     if (!options.screenshotPath.isEmpty() && window) {
         QTimer::singleShot(options.delayMs, window, [window, path = options.screenshotPath] {
             const bool saved = window->grabWindow().save(path);

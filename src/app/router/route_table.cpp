@@ -35,7 +35,8 @@ QList<RouteDefinition> buildTable()
     add(QStringLiteral("/onboarding"), QStringLiteral("OnboardingPage"), {});
     add(QStringLiteral("/onboarding/replay"), QStringLiteral("OnboardingPage"), {});
     add(QStringLiteral("/quillo"), QStringLiteral("QuilloModeSelectPage"), QStringLiteral("/"));
-    add(QStringLiteral("/quillo/auto"), QStringLiteral("QuilloPage"), QStringLiteral("/quillo"));
+    add(QStringLiteral("/quillo/auto"), QStringLiteral("QuilloPage"), QStringLiteral("/quillo")).page =
+        QStringLiteral("features/quillo/presentation/QuilloPage.qml");
     add(QStringLiteral("/quillo/period"), QStringLiteral("YearSelectPage"), QStringLiteral("/quillo"));
     auto& periodYear = add(QStringLiteral("/quillo/period/:year"), QStringLiteral("PeriodSelectPage"),
                            QStringLiteral("/quillo/period"));

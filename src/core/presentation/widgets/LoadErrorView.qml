@@ -7,16 +7,26 @@ Item {
     objectName: "loadErrorView"
 
     property real padding: Theme.loadErrorPadding
+    property string message: ErrorTexts.loadFailure
+    property string iconName: ""
     signal retry()
 
     Column {
         anchors.centerIn: parent
         spacing: 10
 
+        Image {
+            visible: root.iconName !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 40
+            height: 40
+            sourceSize: Qt.size(80, 80)
+            source: root.iconName !== "" ? Theme.icon(root.iconName, Theme.mutedText) : ""
+        }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, root.width - 2 * root.padding)
-            text: ErrorTexts.loadFailure
+            text: root.message
             font: AppFonts.body(15)
             color: Theme.brownText
             wrapMode: Text.Wrap

@@ -87,10 +87,14 @@ Item {
             color: root.selected ? Theme.brownText : Theme.mutedText
         }
     }
-    MouseArea {
+    // Every tap counts, also the second of a quick double tap (that is how a
+    // stamp is taken off again right after it was put on).
+    TapHandler {
         id: mouse
-        anchors.fill: parent
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: root.tapped()
+    }
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: root.tapped()
     }
 }

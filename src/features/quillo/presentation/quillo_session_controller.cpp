@@ -706,8 +706,11 @@ void QuilloSessionController::endFolderSession(bool started)
 
 void QuilloSessionController::rebuild()
 {
+    const QString previousKey = m_viewKey;
     recomputeView();
     emit changed();
+    if (m_viewKey != previousKey)
+        emit viewKeyChanged();
 }
 
 void QuilloSessionController::recomputeView()

@@ -37,8 +37,9 @@ class QuilloSessionController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString mode READ modeName NOTIFY routeChanged)
 
     Q_PROPERTY(View view READ view NOTIFY changed)
-    // Changes whenever another photo or view is shown (drives the transition).
-    Q_PROPERTY(QString viewKey READ viewKey NOTIFY changed)
+    // Changes whenever another photo or view is shown (drives the transition);
+    // its own signal, so other changes do not restart the transition.
+    Q_PROPERTY(QString viewKey READ viewKey NOTIFY viewKeyChanged)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(bool spinner READ spinner NOTIFY changed)
     Q_PROPERTY(QString allDoneNotice READ allDoneNotice NOTIFY changed)
@@ -133,6 +134,7 @@ public:
 signals:
     void routeChanged();
     void changed();
+    void viewKeyChanged();
     // The screen should close (pop its route).
     void closeRequested();
     // photo: {key, localPath, assetId, title, width, height, takenAt}.

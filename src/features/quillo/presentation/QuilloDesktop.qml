@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora
+
+// One writing session on the desktop: the controller decides what is shown;
+// this places it, animates changes of photo and opens the dialogs it asks for.
+Item {
+    id: root
+    objectName: "quilloDesktop"
+
+    property var routeQuery: ({})
+    property string initialFolder: ""
+    readonly property alias session: controller
+
+    QuilloSessionController {
+        id: controller
+        routeQuery: root.routeQuery
+        initialFolder: root.initialFolder
+        onCloseRequested: Router.pop()
+        onNotifySuccess: message => AppFeedback.showSuccessSnackBar(message)
+        onNotifyError: message => AppFeedback.showErrorSnackBar(message)
+        onSubfolderQuestionRequested: requestId => {
+            AppModals.showPlatformModal(subfolderDialog, root, { desktopConstraints: { maxWidth: 420 } })
+                .then(scope => controller.answerSubfolderQuestion(requestId, scope === undefined ? -1 : scope))
+        }
+        onAddMeaningRequested: (requestId, photo, initialMood) => {
+            root.openEditor(photo, initialMood)
+                .then(saved => controller.completeAddMeaning(requestId, saved === true))
+        }
+        onViewKeyChanged: root.showCurrentView()
+    }
+
+    // The meaning editor's save sheet for a session photo; resolves true only when saved.
+    function openEditor(photo, initialMood) {
+        return Promise.resolve(false)
+    }
+
+    function componentFor(view) {
+        switch (view) {
+        case QuilloSessionController.Photo: return stageComponent
+        case QuilloSessionController.AllDone: return allDoneComponent
+        case QuilloSessionController.Error: return errorComponent
+        case QuilloSessionController.Closing: return emptyComponent
+        default: return placeholderComponent
+        }
+    }
+
+    function showCurrentView() {
+        const props = controller.view === QuilloSessionController.Photo ? { photo: controller.currentPhoto } : {}
+        if (stack.depth === 0)
+            stack.push(componentFor(controller.view), props, StackView.Immediate)
+        else
+            stack.replace(componentFor(controller.view), props)
+    }
+
+    Component.onCompleted: showCurrentView()
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        focus: true
+
+        replaceEnter: Transition {
+            ParallelAnimation {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 420; easing.type: Easing.OutQuart }
+                NumberAnimation { property: "x"; from: stack.width * 0.08; to: 0; duration: 420; easing.type: Easing.OutQuart }
+                NumberAnimation { property: "scale"; from: 0.98; to: 1; duration: 420; easing.type: Easing.OutQuart }
+            }
+        }
+        replaceExit: Transition {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 420; easing.type: Easing.InQuart }
+        }
+    }
+
+    // Above the stage, never taking input.
+    SavedMemoryCard {
+        id: savedCard
+        objectName: "quilloSavedCard"
+        anchors.centerIn: parent
+        message: controller.savedFeedbackMessage
+        enabled: false
+        opacity: controller.savedFeedbackVisible ? 1 : 0
+        scale: controller.savedFeedbackVisible ? 1 : 0.85
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 300; easing.type: controller.savedFeedbackVisible ? Easing.OutBack : Easing.InCubic } }
+        Behavior on scale { NumberAnimation { duration: 300; easing.type: controller.savedFeedbackVisible ? Easing.OutBack : Easing.InCubic } }
+    }
+
+    Component {
+        id: stageComponent
+        QuilloPhotoStageDesktop {
+            session: controller
+            onCloseRequested: Router.pop()
+        }
+    }
+    Component {
+        id: allDoneComponent
+        QuilloAllDoneView {
+            mode: controller.mode
+            hold: controller.savedFeedbackVisible
+            notice: controller.allDoneNotice
+            onBack: Router.pop()
+        }
+    }
+    Component {
+        id: errorComponent
+        LoadErrorView {
+            objectName: "quilloErrorView"
+            iconName: "refresh"
+            message: controller.message
+            onRetry: controller.retry()
+        }
+    }
+    Component {
+        id: placeholderComponent
+        ScanningPlaceholder {
+            message: controller.message
+            spinner: controller.spinner
+            // While the session itself loads there is nothing to cancel.
+            cancellable: controller.view === QuilloSessionController.Scanning
+            onCancel: Router.pop()
+        }
+    }
+    Component {
+        id: emptyComponent
+        Item {}
+    }
+    Component {
+        id: subfolderDialog
+        SubfolderScopeDialog {}
+    }
+}

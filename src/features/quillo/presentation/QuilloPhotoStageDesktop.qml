@@ -1,0 +1,248 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora
+
+// One photo of a session with its actions: header, photo, moods, bottom bar.
+FocusScope {
+    id: root
+    objectName: "quilloPhotoStage"
+
+    required property QuilloSessionController session
+    // Fixed when the stage is made, so a stage that is leaving keeps its photo.
+    property var photo: ({})
+    readonly property bool isCurrent: photo.identity === session.currentPhoto.identity
+    readonly property int decision: isCurrent ? session.decision : QuilloSessionController.Undecided
+    readonly property bool busy: session.busy
+    signal closeRequested()
+
+    function takeFocus() { root.forceActiveFocus() }
+    Component.onCompleted: Qt.callLater(takeFocus)
+
+    Keys.onPressed: event => {
+        if (!root.isCurrent)
+            return
+        switch (event.key) {
+        case Qt.Key_Space:
+            if (!root.busy) {
+                if (root.decision === QuilloSessionController.Undecided)
+                    root.session.passCurrent()
+                else if (root.decision === QuilloSessionController.Reacted)
+                    root.session.advanceCurrent()
+            }
+            event.accepted = true
+            break
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+            if (!root.busy && root.decision !== QuilloSessionController.Written)
+                root.session.openAddMeaning()
+            event.accepted = true
+            break
+        case Qt.Key_Escape:
+            root.closeRequested()
+            event.accepted = true
+            break
+        case Qt.Key_Left:
+            if (!root.busy)
+                root.session.retreatCurrent()
+            event.accepted = true
+            break
+        case Qt.Key_Right:
+            if (!root.busy)
+                root.session.advanceCurrent()
+            event.accepted = true
+            break
+        }
+    }
+
+    // Header: back, position and progress, help.
+    Item {
+        id: header
+        width: parent.width
+        height: 52
+
+        AppIconButton {
+            objectName: "quilloBackButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "arrow_back"
+            accessibleName: "閉じる"
+            enabled: !root.busy
+            onClicked: root.closeRequested()
+            HoverHandler { id: backHover }
+            ToolTip.visible: backHover.hovered
+            ToolTip.text: "閉じる（Esc）"
+        }
+        Column {
+            anchors.centerIn: parent
+            width: parent.width * 0.35
+            spacing: 6
+            Text {
+                objectName: "quilloPositionText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: (root.session.index + 1) + " / " + root.session.count
+                font: AppFonts.body(14, 600)
+                color: Theme.brownText
+            }
+            Rectangle {
+                width: parent.width
+                height: 3
+                radius: 1.5
+                color: Theme.outlineVariant
+                Rectangle {
+                    width: parent.width * QuilloStageGeometry.progress(root.session.index, root.session.count)
+                    height: parent.height
+                    radius: parent.radius
+                    color: Theme.primary
+                    Behavior on width { NumberAnimation { duration: 260; easing.type: Easing.OutCubic } }
+                }
+            }
+        }
+        FeatureHelpButton {
+            objectName: "quilloHelpButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            iconSize: 22
+            onActivated: AppModals.showFeatureHelpSheet(HelpTexts.quilloDesktop, root)
+        }
+    }
+
+    readonly property real panelAspect: QuilloStageGeometry.aspectOf(photo.width ?? 0, photo.height ?? 0)
+
+    QuilloPhotoPanel {
+        id: panel
+        anchors.top: header.bottom
+        anchors.topMargin: 8
+        anchors.bottom: moodRow.visible ? moodRow.top : bottomBar.top
+        anchors.bottomMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: QuilloStageGeometry.panelMaxWidth(root.panelAspect, root.width - 64)
+        photo: root.photo
+        windowWidth: root.width
+        moodKey: root.isCurrent && root.session.reacted ? root.session.moodKey : ""
+        pulse: root.isCurrent && root.session.reactionFeedbackVisible
+    }
+
+    HelpHighlightable {
+        id: moodRow
+        target: "quilloMoodRow"
+        anchors.bottom: bottomBar.top
+        anchors.bottomMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(root.width - 48, 720)
+        height: moodChips.implicitHeight
+        visible: !(root.decision === QuilloSessionController.Written && root.session.writtenHasMood)
+
+        MoodReactionRow {
+            id: moodChips
+            width: parent.width
+            selectedMood: root.isCurrent && root.session.reacted ? root.session.moodKey : ""
+            enabled: !root.busy
+            onReact: moodKey => root.session.reactToCurrent(moodKey)
+        }
+    }
+
+    component KeyedButton: Row {
+        id: keyed
+        property alias text: button.text
+        property alias variant: button.variant
+        property string keyLabel: ""
+        signal clicked()
+        spacing: 6
+        AppButton {
+            id: button
+            enabled: keyed.enabled
+            onClicked: keyed.clicked()
+        }
+        KeyHintBadge {
+            anchors.verticalCenter: parent.verticalCenter
+            label: keyed.keyLabel
+        }
+    }
+
+    Item {
+        id: bottomBar
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(560, root.width - 48)
+        height: 48
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.outlineVariant
+        }
+        Row {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 2
+            spacing: 20
+            visible: root.decision !== QuilloSessionController.Written
+
+            HelpHighlightable {
+                target: "quilloDesktopPassButton"
+                visible: root.decision === QuilloSessionController.Undecided
+                width: passButton.implicitWidth
+                height: passButton.implicitHeight
+                KeyedButton {
+                    id: passButton
+                    objectName: "quilloPassButton"
+                    text: "また今度"
+                    variant: "outlined"
+                    keyLabel: "Space"
+                    enabled: !root.busy
+                    onClicked: root.session.passCurrent()
+                }
+            }
+            HelpHighlightable {
+                target: "quilloDesktopNextButton"
+                visible: root.decision === QuilloSessionController.Reacted
+                width: nextButton.implicitWidth
+                height: nextButton.implicitHeight
+                KeyedButton {
+                    id: nextButton
+                    objectName: "quilloNextButton"
+                    text: "次へ"
+                    variant: "outlined"
+                    keyLabel: "Space"
+                    enabled: !root.busy && root.session.canAdvance
+                    onClicked: root.session.advanceCurrent()
+                }
+            }
+            HelpHighlightable {
+                target: "quilloDesktopWriteButton"
+                width: writeButton.implicitWidth
+                height: writeButton.implicitHeight
+                KeyedButton {
+                    id: writeButton
+                    objectName: "quilloWriteButton"
+                    text: "言葉を綴る"
+                    keyLabel: "Enter"
+                    enabled: !root.busy
+                    onClicked: root.session.openAddMeaning()
+                }
+            }
+        }
+        Row {
+            objectName: "quilloWrittenLabel"
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 2
+            spacing: 6
+            visible: root.decision === QuilloSessionController.Written
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                sourceSize: Qt.size(40, 40)
+                source: Theme.icon("menu_book", Theme.brownText)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "綴り済み"
+                font: AppFonts.body(14, 600)
+                color: Theme.brownText
+            }
+        }
+    }
+}

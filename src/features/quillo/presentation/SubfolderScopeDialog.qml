@@ -1,0 +1,53 @@
+import QtQuick
+import Velmora
+
+// Asks whether a folder's subfolders are read too. Closes with a
+// QuilloSessionController.SubfolderScope; dismissing it gives nothing.
+Item {
+    id: root
+    objectName: "subfolderScopeDialog"
+
+    property var modal: null
+
+    implicitWidth: 420
+    implicitHeight: column.implicitHeight + 48
+
+    Column {
+        id: column
+        x: 24
+        y: 24
+        width: root.width - 48
+        spacing: 14
+
+        Text {
+            width: parent.width
+            text: "中のフォルダも読みますか？"
+            font: AppFonts.title(18, 600)
+            color: Theme.inkText
+            wrapMode: Text.Wrap
+        }
+        Text {
+            width: parent.width
+            text: "選んだフォルダの中に、別のフォルダが入っています。\nまとめて読むと枚数が多くなることがあります。"
+            font: AppFonts.body(14)
+            color: Theme.brownText
+            wrapMode: Text.Wrap
+            lineHeight: 1.3
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 8
+            AppButton {
+                objectName: "includeSubfolders"
+                variant: "text"
+                text: "中のフォルダも読む"
+                onClicked: root.modal.closeWith(QuilloSessionController.IncludeSubfolders)
+            }
+            AppButton {
+                objectName: "thisFolderOnly"
+                text: "このフォルダだけ"
+                onClicked: root.modal.closeWith(QuilloSessionController.ThisFolderOnly)
+            }
+        }
+    }
+}

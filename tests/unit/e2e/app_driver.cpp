@@ -1,0 +1,145 @@
+#include "app_driver.h"
+
+#include "app/router/router.h"
+#include "core/config/app_config.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velmora::testing {
+
+namespace {
+QQuickItem* findVisible(QQuickItem* item, const QString& name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+// Stack views refuse input while a page slides in or out.
+bool anyStackBusy(QQuickItem* item)
+{
+    if (!item)
+        return false;
+    if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+        return true;
+    for (QQuickItem* child : item->childItems()) {
+        if (anyStackBusy(child))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+AppDriver::AppDriver()
+{
+    m_oldData = qgetenv("XDG_DATA_HOME");
+    m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    m_platform = std::make_unique<FakePlatform>();
+    m_platform->preferences.values.insert(QStringLiteral("onboarding_complete"), true);
+    m_services = std::make_unique<AppServices>(m_platform->registry, AppConfig::fromBuild());
+    m_ui = std::make_unique<AppUi>(*m_services);
+    QQuickWindow* w = window();
+    w->resize(1200, 800);
+    w->show();
+    EXPECT_TRUE(m_ui->start(w));
+    w->requestActivate();
+}
+
+AppDriver::~AppDriver()
+{
+    m_ui.reset();
+    m_services.reset();
+    m_platform.reset();
+    qputenv("XDG_DATA_HOME", m_oldData);
+    qputenv("XDG_CONFIG_HOME", m_oldConfig);
+}
+
+QQuickWindow* AppDriver::window() const
+{
+    return m_platform->window.quickWindow();
+}
+
+bool AppDriver::waitFor(const std::function<bool()>& pred, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!pred() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return pred();
+}
+
+void AppDriver::settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+QQuickItem* AppDriver::find(const QString& objectName) const
+{
+    return findVisible(window()->contentItem(), objectName);
+}
+
+bool AppDriver::waitForItem(const QString& objectName, int timeoutMs)
+{
+    return waitFor([&] { return find(objectName) != nullptr; }, timeoutMs);
+}
+
+bool AppDriver::click(const QString& objectName)
+{
+    // Wait until the item stands still: screens slide in.
+    QPointF last(-1, -1);
+    int still = 0;
+    waitFor([&] {
+        QQuickItem* item = find(objectName);
+        const QPointF now = item ? item->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+        still = (item && now == last) ? still + 1 : 0;
+        last = now;
+        settle(30);
+        return still >= 3 && !anyStackBusy(window()->contentItem());
+    });
+    QQuickItem* item = find(objectName);
+    if (!item)
+        return false;
+    // Two clicks closer than the double-click interval are one double click
+    // to Qt; a person stamping twice is slower than that.
+    if (m_sinceClick.isValid() && m_sinceClick.elapsed() < 500)
+        settle(500 - int(m_sinceClick.elapsed()));
+    m_sinceClick.start();
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint(), 30);
+    return true;
+}
+
+void AppDriver::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    waitFor([&] { return !anyStackBusy(window()->contentItem()); });
+    QTest::keyClick(window(), Qt::Key(key), modifiers);
+}
+
+void AppDriver::type(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QString AppDriver::topScreen() const
+{
+    return m_services->router()->top().value(QStringLiteral("screen")).toString();
+}
+
+} // namespace velmora::testing

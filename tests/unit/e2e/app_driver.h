@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/app_services.h"
+#include "app/app_ui.h"
+#include "support/fake_platform.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace velmora::testing {
+
+// The whole app root in an offscreen window over fake platform services and
+// a throw-away data folder, driven like a user would: clicks and key presses.
+class AppDriver {
+public:
+    AppDriver();
+    ~AppDriver();
+
+    [[nodiscard]] FakePlatform& platform() { return *m_platform; }
+    [[nodiscard]] AppServices& services() { return *m_services; }
+    [[nodiscard]] QQuickWindow* window() const;
+
+    // Waits (running events) until pred holds; false after the timeout.
+    bool waitFor(const std::function<bool()>& pred, int timeoutMs = 10000);
+    void settle(int ms);
+    // The first visible item with this objectName, or null.
+    [[nodiscard]] QQuickItem* find(const QString& objectName) const;
+    bool waitForItem(const QString& objectName, int timeoutMs = 10000);
+    bool click(const QString& objectName);
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void type(const QString& text);
+    [[nodiscard]] QString topScreen() const;
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_oldData, m_oldConfig;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<AppUi> m_ui;
+    QElapsedTimer m_sinceClick;
+};
+
+} // namespace velmora::testing

@@ -1,0 +1,91 @@
+#include "app/router/router.h"
+#include "app_driver.h"
+#include "core/database/app_database.h"
+#include "support/photo_files.h"
+#include "support/test_async.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+qint64 scalar(AppDatabase& db, const QString& sql)
+{
+    return await(db.run([sql](SqlConnection& c) { return c.selectInteger(sql).value_or(-1); }));
+}
+
+QString positionText(AppDriver& app)
+{
+    QQuickItem* text = app.find(QStringLiteral("quilloPositionText"));
+    return text ? text->property("text").toString() : QString();
+}
+
+// From a folder of five generated photos to the all-done view with real key
+// presses, then the store is checked and a second session offers only what is left.
+TEST(SessionFlow, FolderSessionByKeyboard)
+{
+    QTemporaryDir folder;
+    for (int i = 1; i <= 5; ++i)
+        writeTestImage(folder.filePath(QStringLiteral("%1.png").arg(i)), 64, 48, "PNG",
+            QDateTime(QDate(2024, 6, i), QTime(9, 0), Qt::LocalTime));
+
+    AppDriver app;
+    AppDatabase& db = *app.services().database();
+    app.services().router()->go(QStringLiteral("/quillo/auto?mode=auto"), folder.path());
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloPhotoStage")));
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("1 / 5"); }));
+
+    // 1: react with a mood, then stamp it again to undo; pass with Space.
+    ASSERT_TRUE(app.click(QStringLiteral("moodChip_happy")));
+    ASSERT_TRUE(app.waitFor([&] { return scalar(db, QStringLiteral("SELECT COUNT(*) FROM meanings")) == 1; }));
+    ASSERT_TRUE(app.click(QStringLiteral("moodChip_happy")));
+    ASSERT_TRUE(app.waitFor([&] { return scalar(db, QStringLiteral("SELECT COUNT(*) FROM meanings")) == 0; }));
+    app.key(Qt::Key_Space);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("2 / 5"); }));
+
+    // 2: react and move on with Space.
+    ASSERT_TRUE(app.click(QStringLiteral("moodChip_calm")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloNextButton")));
+    app.key(Qt::Key_Space);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("3 / 5"); }));
+
+    // Back and forth: Left twice reaches the passed photo, Right returns.
+    app.key(Qt::Key_Left);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("2 / 5"); }));
+    app.key(Qt::Key_Left);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("1 / 5"); }));
+    app.key(Qt::Key_Space); // nothing on a passed photo
+    app.settle(200);
+    EXPECT_EQ(positionText(app), QStringLiteral("1 / 5"));
+    app.key(Qt::Key_Right);
+    app.key(Qt::Key_Right);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("3 / 5"); }));
+
+    // 3 to 5: pass them all.
+    for (const char* next : {"4 / 5", "5 / 5"}) {
+        app.key(Qt::Key_Space);
+        ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QLatin1String(next); }));
+    }
+    app.key(Qt::Key_Space);
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloAllDoneView")));
+    EXPECT_EQ(app.find(QStringLiteral("allDoneTitle"))->property("text").toString(), QStringLiteral("全部綴りました！"));
+
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM passed_photos")), 4);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM meanings WHERE body = '' AND mood = 'calm'")), 1);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM photos")), 1);
+
+    // The all-done view returns by itself after five seconds.
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("quilloAllDoneView")); }, 8000));
+
+    // A second session over the same folder: everything is decided now.
+    writeTestImage(folder.filePath(QStringLiteral("6.png")), 64, 48, "PNG");
+    app.services().router()->go(QStringLiteral("/quillo/auto?mode=auto"), folder.path());
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("1 / 1"); }));
+}
+
+} // namespace
