@@ -10,11 +10,13 @@ namespace velmora {
 //   --route PATH        navigate there once the window is up
 //   --size WxH          resize the window
 //   --screenshot FILE   save a PNG of the window after --delay ms (default 1500) and quit
+//   --onboarding-page N the introduction opens on page N (0 to 10)
 struct DevOptions {
     QString route;
     QSize size;
     QString screenshotPath;
     int delayMs = 1500;
+    int onboardingPage = 0;
 
     [[nodiscard]] static DevOptions parse(const QStringList& arguments);
 };
