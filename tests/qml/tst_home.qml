@@ -123,6 +123,10 @@ TestCase {
         const overlay = findChild(card, "homeRecentMemoryOverlay")
         tryVerify(() => card.photoMissing)
         verify(!overlay.visible)
+        // The card explains the missing photo instead.
+        const missing = findChild(card, "missingPhotoView")
+        verify(missing !== null)
+        verify(missing.visible)
         // 250 wide at 4:3.
         compare(Math.round(card.cardHeight), Math.round(250 / (4 / 3)))
     }

@@ -105,6 +105,12 @@ TestCase {
         compare(second.opacity, 0)
         flow.nextPage()
         tryVerify(() => first.opacity > 0)
+        // Arriving by a swipe (no slide) plays them too.
+        flow.onPageChanged(flow.closingPage - 1)
+        compare(first.opacity, 0)
+        flow.onPageChanged(flow.closingPage)
+        tryVerify(() => first.opacity > 0)
+        tryVerify(() => second.opacity > 0, 3000)
     }
 
     function test_skipCompletesAtOnce() {

@@ -59,7 +59,8 @@ Item {
             text: "うれしい日も、そうでない日も。\nどの写真にも、\nあなたの時間が詰まっています。"
             font: AppFonts.body(AppDimensions.letterTextSize)
             color: Theme.darkText
-            lineHeight: 1.9
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.round(font.pixelSize * 1.9)
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
@@ -70,7 +71,8 @@ Item {
             text: "あなただけの\n大切な本棚になりますように。"
             font: AppFonts.body(AppDimensions.letterTextSize)
             color: Theme.darkText
-            lineHeight: 1.9
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.round(font.pixelSize * 1.9)
             horizontalAlignment: Text.AlignHCenter
         }
     }

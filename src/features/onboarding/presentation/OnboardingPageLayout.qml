@@ -66,7 +66,8 @@ Flickable {
                 text: root.page.title
                 font: AppFonts.title(AppDimensions.headlineSize, 700)
                 color: Theme.darkText
-                lineHeight: 1.4
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(font.pixelSize * 1.4)
                 wrapMode: Text.Wrap
                 horizontalAlignment: root.wide ? Text.AlignLeft : Text.AlignHCenter
             }
@@ -76,7 +77,8 @@ Flickable {
                 text: root.page.body
                 font: AppFonts.body(AppDimensions.letterTextSize)
                 color: Theme.brownText
-                lineHeight: 1.7
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(font.pixelSize * 1.7)
                 wrapMode: Text.Wrap
                 horizontalAlignment: root.wide ? Text.AlignLeft : Text.AlignHCenter
             }

@@ -24,12 +24,20 @@ ListView {
     }
     function jumpTo(index) {
         slide.stop()
-        contentX = originX + index * width
+        positionViewAtIndex(index, ListView.Beginning)
+    }
+
+    // Shows the flow's page without animation unless a slide or a drag is under way.
+    function sync() {
+        if (slide.running || moving || width <= 0)
+            return
+        if (Math.abs(contentX - originX - root.flow.currentIndex * width) > 0.5)
+            jumpTo(root.flow.currentIndex)
     }
 
     onMovementEnded: settle()
-    onWidthChanged: jumpTo(root.flow.currentIndex)
-    Component.onCompleted: jumpTo(root.flow.currentIndex)
+    onWidthChanged: Qt.callLater(sync)
+    Component.onCompleted: Qt.callLater(sync)
 
     NumberAnimation {
         id: slide
@@ -40,6 +48,8 @@ ListView {
     }
     Connections {
         target: root.flow
+        // Changes that come without a slide (a swipe, the start page) only need the view in place.
+        function onCurrentIndexChanged() { Qt.callLater(root.sync) }
         function onPageRequested(index) {
             slide.stop()
             slide.from = root.contentX

@@ -36,7 +36,8 @@ Item {
         OnboardingPager {
             id: pager
             flow: root.flow
-            anchors.top: parent.top
+            // The skip row sits above the pages.
+            anchors.top: skip.bottom
             anchors.bottom: dots.top
             anchors.bottomMargin: 8
             width: parent.width
