@@ -67,10 +67,12 @@ TestCase {
 
     function test_emptyStoreShowsTheCentreLayout() {
         const page = layoutFor(1200)
-        const centre = findChild(page, "homeCentreLayout")
-        tryVerify(() => centre.visible)
-        verify(!findChild(page, "homeSplitLayout").visible)
+        tryVerify(() => findChild(page, "homeCentreLayout") !== null)
+        verify(findChild(page, "homeSplitLayout") === null)
         verify(findChild(page, "homePreviewPanel") === null)
+        // The help can point at both menu buttons.
+        for (const target of ["homeBookshelfButton", "homeQuilloButton"])
+            verify(HelpHighlightRegistry.resolve(target) !== null, target)
         // The narrow screen has no preview card either.
         const narrow = layoutFor(799)
         verify(findChild(narrow, "homeRecentMemoryPreview") === null)
@@ -85,7 +87,7 @@ TestCase {
     }
     function test_menuNavigates(data) {
         const page = layoutFor(1200)
-        tryVerify(() => findChild(page, "homeCentreLayout").visible)
+        tryVerify(() => findChild(page, "homeCentreLayout") !== null)
         const controls = []
         function collect(item) {
             if (item.objectName === data.control && item.visible)
