@@ -50,7 +50,7 @@ TEST_F(LatestMemoryPreviewTest, EmptyStoreShowsTheCentreLayoutAndTheFirstMemoryS
     const QVariantMap preview = provider.preview();
     EXPECT_GT(preview.value(QStringLiteral("photoId")).toLongLong(), 0);
     EXPECT_EQ(preview.value(QStringLiteral("source")).toMap().value(QStringLiteral("localPath")).toString(),
-              QStringLiteral("/photos/a.jpg"));
+        QStringLiteral("/photos/a.jpg"));
     EXPECT_DOUBLE_EQ(preview.value(QStringLiteral("aspectRatio")).toDouble(), 4000.0 / 3000.0);
     EXPECT_TRUE(preview.value(QStringLiteral("hasMood")).toBool());
 }
@@ -72,7 +72,7 @@ TEST_F(LatestMemoryPreviewTest, FollowsTheNewestMeaningAndItsMood)
     // No mood: the date alone; no size: the 4:3 fallback.
     EXPECT_FALSE(preview.value(QStringLiteral("hasMood")).toBool());
     EXPECT_EQ(preview.value(QStringLiteral("dateText")).toString(),
-              LatestMemoryPreviewProvider::dateText(QDateTime::currentDateTime()));
+        LatestMemoryPreviewProvider::dateText(QDateTime::currentDateTime()));
     EXPECT_DOUBLE_EQ(preview.value(QStringLiteral("aspectRatio")).toDouble(), 4.0 / 3.0);
 }
 

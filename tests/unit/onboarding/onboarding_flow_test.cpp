@@ -99,7 +99,8 @@ TEST(OnboardingFlow, PagesCarryTheirTextsAndPictures)
 {
     const QVariantList pages = OnboardingFlow::pages();
     ASSERT_EQ(pages.size(), kOnboardingPageCount);
-    EXPECT_EQ(pages[0].toMap().value(QStringLiteral("title")).toString(), QStringLiteral("写真の中に、あなたの時間がある"));
+    EXPECT_EQ(
+        pages[0].toMap().value(QStringLiteral("title")).toString(), QStringLiteral("写真の中に、あなたの時間がある"));
     EXPECT_EQ(pages[7].toMap().value(QStringLiteral("title")).toString(), QStringLiteral("\"また今度\"ボタン"));
     EXPECT_EQ(pages[6].toMap().value(QStringLiteral("kind")).toString(), QStringLiteral("modes"));
     EXPECT_EQ(pages[10].toMap().value(QStringLiteral("kind")).toString(), QStringLiteral("closing"));
@@ -107,7 +108,8 @@ TEST(OnboardingFlow, PagesCarryTheirTextsAndPictures)
     const QStringList images = OnboardingFlow::precacheImages();
     ASSERT_EQ(images.size(), 9);
     for (const QString& image : images)
-        EXPECT_TRUE(QFile::exists(QString(image).replace(QStringLiteral("qrc:/"), QStringLiteral(":/")))) << image.toStdString();
+        EXPECT_TRUE(QFile::exists(QString(image).replace(QStringLiteral("qrc:/"), QStringLiteral(":/"))))
+            << image.toStdString();
     EXPECT_TRUE(images.contains(QStringLiteral("qrc:/Velmora/assets/onboarding/onboarding_storage.webp")));
     EXPECT_FALSE(images.join(QLatin1Char(',')).contains(QStringLiteral("mode_desktop")));
 }

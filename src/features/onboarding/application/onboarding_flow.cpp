@@ -34,11 +34,12 @@ const QList<OnboardingStoryPage>& onboardingStoryPages()
         {QString(), QStringLiteral("写真の選び方"),
             QStringLiteral("フォルダごと、または1枚ずつ。\n2つのやり方から、\n好きな方法で写真を選べます。")},
         {image("onboarding_skip.webp"), QStringLiteral("\"また今度\"ボタン"),
-            QStringLiteral("今はいいかな、と思ったら\"また今度\"。\nその写真が大切になるのは、\nもう少し先かもしれません。"),
+            QStringLiteral(
+                "今はいいかな、と思ったら\"また今度\"。\nその写真が大切になるのは、\nもう少し先かもしれません。"),
             1.3, 0.8, -0.1},
         {image("onboarding_help.webp"), QStringLiteral("使い方の案内"),
-            QStringLiteral("使い方に迷ったら、\n画面上の ? マークを押してください。\nいつでも説明を見れます。"), 1.25, 0.1,
-            0.3},
+            QStringLiteral("使い方に迷ったら、\n画面上の ? マークを押してください。\nいつでも説明を見れます。"), 1.25,
+            0.1, 0.3},
         {image("onboarding_storage.webp"), QStringLiteral("データのこと、ひとつだけ"),
             QStringLiteral("綴った言葉はこの端末に保存されます。\n端末のバックアップ設定によっては\n"
                            "機種変更時に引き継がれることもありますが、\n確実ではありません。\n"
