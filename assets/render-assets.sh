@@ -17,7 +17,7 @@ render() { # svg out.webp width [lossless]
   fi
 }
 
-mkdir -p "$here/UI/mood_stamps" "$here/textures"
+mkdir -p "$here/UI/mood_stamps" "$here/textures" "$here/onboarding"
 for f in "$src"/mood_stamps/stamp_*.svg; do
   render "$f" "$here/UI/mood_stamps/$(basename "${f%.svg}").webp" 256 lossless
 done
@@ -29,3 +29,13 @@ render "$src/wood_shelf.svg" "$here/textures/wood_shelf.webp" 512
 render "$src/all_done.svg" "$here/UI/all_done.webp" 1440
 render "$src/scan_desktop.svg" "$here/UI/scan_desktop.webp" 1400
 render "$src/scan.svg" "$here/UI/scan.webp" 800
+# Home menu pictures, the two ways of choosing photos, and the introduction's pictures.
+for name in home_bookshelf_g home_quillo_g mode_desktop_folder mode_desktop_file; do
+  render "$src/$name.svg" "$here/UI/$name.webp" 256
+done
+for f in "$src"/onboarding/onboarding_story_*.svg; do
+  render "$f" "$here/onboarding/$(basename "${f%.svg}")_2k.webp" 1600
+done
+for name in onboarding_skip onboarding_help onboarding_storage; do
+  render "$src/onboarding/$name.svg" "$here/onboarding/$name.webp" 1600
+done

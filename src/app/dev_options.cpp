@@ -20,6 +20,8 @@ DevOptions DevOptions::parse(const QStringList& arguments)
             options.screenshotPath = value;
         } else if (name == QLatin1String("--delay")) {
             options.delayMs = value.toInt();
+        } else if (name == QLatin1String("--onboarding-page")) {
+            options.onboardingPage = value.toInt();
         } else {
             continue;
         }

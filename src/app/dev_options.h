@@ -11,12 +11,14 @@ namespace velmora {
 //   --extra TEXT        the extra value of that navigation (e.g. a session's folder)
 //   --size WxH          resize the window
 //   --screenshot FILE   save a PNG of the window after --delay ms (default 1500) and quit
+//   --onboarding-page N the introduction opens on page N (0 to 10)
 struct DevOptions {
     QString route;
     QString extra;
     QSize size;
     QString screenshotPath;
     int delayMs = 1500;
+    int onboardingPage = 0;
 
     [[nodiscard]] static DevOptions parse(const QStringList& arguments);
 };

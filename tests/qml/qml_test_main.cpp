@@ -4,6 +4,7 @@
 
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 // Each QML test file gets an engine wired to app services over fake platform services.
@@ -13,6 +14,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
+        // Screens that read the store open a database of their own, never the user's.
+        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
         m_platform = std::make_unique<velmora::testing::FakePlatform>();
         m_platform->preferences.values.insert(QStringLiteral("onboarding_complete"), true);
         m_services = std::make_unique<velmora::AppServices>(m_platform->registry, velmora::AppConfig::fromBuild());
@@ -20,6 +23,7 @@ public slots:
     }
 
 private:
+    QTemporaryDir m_data;
     std::unique_ptr<velmora::testing::FakePlatform> m_platform;
     std::unique_ptr<velmora::AppServices> m_services;
 };

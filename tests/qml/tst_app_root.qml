@@ -22,7 +22,7 @@ TestCase {
         verify(root)
         const loader = findChild(root, "routerLoader")
         tryVerify(() => loader.active)
-        tryVerify(() => findChild(root, "placeholderPage") !== null)
+        tryVerify(() => findChild(root, "homePage") !== null)
         compare(Router.currentLocation, "/")
     }
 

@@ -32,8 +32,10 @@ QList<RouteDefinition> buildTable()
     };
     auto& home = add(QStringLiteral("/"), QStringLiteral("HomePage"), {});
     home.autoReconcile = home.reconcileAfterFirstFrame = true;
-    add(QStringLiteral("/onboarding"), QStringLiteral("OnboardingPage"), {});
-    add(QStringLiteral("/onboarding/replay"), QStringLiteral("OnboardingPage"), {});
+    home.page = QStringLiteral("features/home/presentation/HomePage.qml");
+    const QString onboardingPage = QStringLiteral("features/onboarding/presentation/OnboardingPage.qml");
+    add(QStringLiteral("/onboarding"), QStringLiteral("OnboardingPage"), {}).page = onboardingPage;
+    add(QStringLiteral("/onboarding/replay"), QStringLiteral("OnboardingPage"), {}).page = onboardingPage;
     add(QStringLiteral("/quillo"), QStringLiteral("QuilloModeSelectPage"), QStringLiteral("/"));
     add(QStringLiteral("/quillo/auto"), QStringLiteral("QuilloPage"), QStringLiteral("/quillo")).page =
         QStringLiteral("features/quillo/presentation/QuilloPage.qml");

@@ -78,7 +78,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.missing
-        sourceComponent: root.missingPlaceholder ?? missingView
+        sourceComponent: root.missingPlaceholder ? root.missingPlaceholder : missingView
     }
     Component {
         id: missingView

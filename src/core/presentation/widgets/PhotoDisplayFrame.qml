@@ -43,6 +43,8 @@ Item {
 
     // The edges fade into the page: the fade colour follows the page behind.
     property color fadeColor: Theme.pageBackground
+    // A side without a fade keeps the photo: two stops at the same place would paint the edge colour across.
+    readonly property color clearColor: Qt.rgba(fadeColor.r, fadeColor.g, fadeColor.b, 0)
     readonly property real fl: PhotoGeometry.clampFade(fadeLeft)
     readonly property real fr: PhotoGeometry.clampFade(fadeRight)
     readonly property real ft: PhotoGeometry.clampFade(fadeTop)
@@ -52,19 +54,19 @@ Item {
         anchors.fill: photo
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: root.fadeColor }
-            GradientStop { position: root.fl; color: Qt.rgba(root.fadeColor.r, root.fadeColor.g, root.fadeColor.b, 0) }
-            GradientStop { position: Math.max(root.fl, 1 - root.fr); color: Qt.rgba(root.fadeColor.r, root.fadeColor.g, root.fadeColor.b, 0) }
-            GradientStop { position: 1; color: root.fadeColor }
+            GradientStop { position: 0; color: root.fl > 0 ? root.fadeColor : root.clearColor }
+            GradientStop { position: root.fl; color: root.clearColor }
+            GradientStop { position: Math.max(root.fl, 1 - root.fr); color: root.clearColor }
+            GradientStop { position: 1; color: root.fr > 0 ? root.fadeColor : root.clearColor }
         }
     }
     Rectangle {
         anchors.fill: photo
         gradient: Gradient {
-            GradientStop { position: 0; color: root.fadeColor }
-            GradientStop { position: root.ft; color: Qt.rgba(root.fadeColor.r, root.fadeColor.g, root.fadeColor.b, 0) }
-            GradientStop { position: Math.max(root.ft, 1 - root.fb); color: Qt.rgba(root.fadeColor.r, root.fadeColor.g, root.fadeColor.b, 0) }
-            GradientStop { position: 1; color: root.fadeColor }
+            GradientStop { position: 0; color: root.ft > 0 ? root.fadeColor : root.clearColor }
+            GradientStop { position: root.ft; color: root.clearColor }
+            GradientStop { position: Math.max(root.ft, 1 - root.fb); color: root.clearColor }
+            GradientStop { position: 1; color: root.fb > 0 ? root.fadeColor : root.clearColor }
         }
     }
     // Rounded corners: the page colour drawn over the corners of the box.

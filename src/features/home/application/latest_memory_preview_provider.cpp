@@ -1,0 +1,114 @@
+#include "features/home/application/latest_memory_preview_provider.h"
+
+#include "app/app_services.h"
+#include "core/database/app_database.h"
+#include "core/database/daos/memory_dao.h"
+#include "core/database/live_query.h"
+#include "core/theme/mood_table.h"
+
+#include <QQmlEngine>
+
+namespace velmora {
+
+namespace {
+constexpr qreal kFallbackAspectRatio = 4.0 / 3.0;
+}
+
+LatestMemoryPreviewProvider::LatestMemoryPreviewProvider(QObject* parent)
+    : QObject(parent)
+{
+}
+
+LatestMemoryPreviewProvider::LatestMemoryPreviewProvider(AppDatabase* database, QObject* parent)
+    : QObject(parent)
+{
+    watch(database);
+}
+
+LatestMemoryPreviewProvider::~LatestMemoryPreviewProvider() = default;
+
+void LatestMemoryPreviewProvider::componentComplete()
+{
+    if (m_query)
+        return;
+    const AppServices* services = AppServices::of(qmlEngine(this));
+    if (services && services->database()) {
+        watch(services->database());
+    } else {
+        // Without a store there is nothing to preview: show the centre layout.
+        m_received = true;
+        m_hasError = true;
+        Q_EMIT changed();
+    }
+}
+
+void LatestMemoryPreviewProvider::watch(AppDatabase* database)
+{
+    m_query = database->memoryDao().watchLatestMemoryPreview();
+    connect(m_query.get(), &LiveQueryBase::updated, this, [this] {
+        m_received = true;
+        m_hasError = false;
+        m_value = m_query->value().value_or(std::nullopt);
+        Q_EMIT changed();
+    });
+    // A failed read shows what a store without memories shows; the next
+    // successful run after a write brings the preview back.
+    connect(m_query.get(), &LiveQueryBase::failed, this, [this] {
+        m_received = true;
+        m_hasError = true;
+        m_value.reset();
+        Q_EMIT changed();
+    });
+}
+
+bool LatestMemoryPreviewProvider::loading() const
+{
+    return !m_received;
+}
+
+QString LatestMemoryPreviewProvider::wideLayout() const
+{
+    if (loading())
+        return QStringLiteral("skeleton");
+    return m_value ? QStringLiteral("split") : QStringLiteral("centre");
+}
+
+QString LatestMemoryPreviewProvider::dateText(const QDateTime& when)
+{
+    const QDate day = when.toLocalTime().date();
+    return QStringLiteral("%1年%2月%3日")
+        .arg(day.year(), 4, 10, QLatin1Char('0'))
+        .arg(day.month(), 2, 10, QLatin1Char('0'))
+        .arg(day.day(), 2, 10, QLatin1Char('0'));
+}
+
+qreal LatestMemoryPreviewProvider::previewAspectRatio(const MemoryPhoto& photo)
+{
+    return photo.effectiveAspectRatio().value_or(kFallbackAspectRatio);
+}
+
+QVariantMap LatestMemoryPreviewProvider::preview() const
+{
+    if (!m_value)
+        return {};
+    const MemoryPhoto& photo = m_value->photo;
+    const MemoryMeaning& meaning = m_value->meaning;
+    const QVariantMap source{
+        {QStringLiteral("assetId"), photo.assetId.value_or(QString())},
+        {QStringLiteral("localPath"), photo.localPath.value_or(QString())},
+        {QStringLiteral("width"), int(photo.width.value_or(0))},
+        {QStringLiteral("height"), int(photo.height.value_or(0))},
+        {QStringLiteral("rotation"), int(photo.rotation)},
+    };
+    return QVariantMap{
+        {QStringLiteral("photoId"), photo.id},
+        {QStringLiteral("source"), source},
+        {QStringLiteral("aspectRatio"), previewAspectRatio(photo)},
+        {QStringLiteral("moodKey"), meaning.mood},
+        {QStringLiteral("hasMood"), isMoodKey(meaning.mood)},
+        {QStringLiteral("dateText"), dateText(meaning.createdAt)},
+        {QStringLiteral("body"), meaning.body},
+    };
+}
+
+} // namespace velmora

@@ -1,0 +1,54 @@
+import QtQuick
+import Velmora
+
+// The narrow home screen: the actions at the top right, the menu in the
+// middle and the latest memory as a small card under it.
+Item {
+    id: root
+    objectName: "homeMobile"
+
+    required property LatestMemoryPreviewProvider provider
+    signal bookshelfRequested()
+    signal writeRequested()
+    signal settingsRequested()
+    signal helpRequested()
+    signal memoryRequested(var photoId)
+
+    HomeCornerActions {
+        id: actions
+        anchors.right: parent.right
+        anchors.top: parent.top
+        onSettingsRequested: root.settingsRequested()
+        onHelpRequested: root.helpRequested()
+    }
+
+    Flickable {
+        id: scroller
+        anchors.top: actions.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentWidth: width
+        contentHeight: Math.max(height, content.height)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        HomeMainContent {
+            id: content
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(0, (scroller.height - height) / 2)
+            availableHeight: scroller.height
+            // Nothing while loading or after a failed read.
+            footer: root.provider.hasPreview ? recentPreview : null
+            onBookshelfRequested: root.bookshelfRequested()
+            onWriteRequested: root.writeRequested()
+        }
+    }
+
+    Component {
+        id: recentPreview
+        HomeRecentMemoryPreview {
+            preview: root.provider.preview
+            onOpenRequested: root.memoryRequested(root.provider.preview.photoId)
+        }
+    }
+}

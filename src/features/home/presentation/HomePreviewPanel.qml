@@ -1,0 +1,78 @@
+import QtQuick
+import Velmora
+
+// The latest memory large on the wide home screen: the photo at its own
+// aspect ratio, a dark gradient at the bottom, the mood stamp and the date.
+Item {
+    id: root
+    objectName: "homePreviewPanel"
+
+    required property var preview
+    signal openRequested()
+
+    readonly property real ratio: preview.aspectRatio ?? 4 / 3
+    // The panel: the largest box of the photo's ratio inside this item.
+    readonly property real panelWidth: width / Math.max(1, height) > ratio ? height * ratio : width
+    readonly property real panelHeight: panelWidth / ratio
+    readonly property var decodeSize: PhotoGeometry.containDecodeLogicalSize(panelWidth, panelHeight, ratio)
+
+    Accessible.role: Accessible.Button
+    Accessible.name: "最近綴った記憶 " + (preview.dateText ?? "")
+    Accessible.onPressAction: root.openRequested()
+
+    HelpHighlightable {
+        target: "homePreviewPanel"
+        anchors.centerIn: parent
+        width: root.panelWidth
+        height: root.panelHeight
+
+        PhotoDisplayFrame {
+            frameWidth: root.panelWidth
+            frameHeight: root.panelHeight
+            aspectRatio: root.ratio
+            minAspectRatio: 0
+            maxAspectRatio: undefined
+            cornerRadius: AppDimensions.cornerRadius
+            fadeLeft: 0; fadeRight: 0; fadeTop: 0; fadeBottom: 0
+
+            AppPhotoImage {
+                anchors.fill: parent
+                source: root.preview.source ?? ({})
+                fillMode: Image.PreserveAspectFit
+                filterQuality: "medium"
+                displaySize: root.decodeSize ? Qt.size(root.decodeSize.width, root.decodeSize.height) : Qt.size(0, 0)
+                decodeSize: displaySize
+            }
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: parent.height * 0.3
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 1; color: Theme.helpBarrier }
+                }
+            }
+            Column {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 16
+                spacing: 2
+                HomeMoodStamp {
+                    moodKey: root.preview.moodKey ?? ""
+                    size: 100
+                }
+                HomePreviewDate {
+                    width: parent.width
+                    text: root.preview.dateText ?? ""
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.openRequested()
+            }
+        }
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import Velmora
+
+// The last page: two lines of thanks that fade in whenever the page becomes
+// current and vanish when it stops being current.
+Item {
+    id: root
+    objectName: "onboardingClosingPage"
+
+    property bool current: false
+
+    function reset() {
+        firstFade.stop()
+        secondFade.stop()
+        first.opacity = 0
+        second.opacity = 0
+    }
+    function play() {
+        reset()
+        firstFade.start()
+        secondFade.start()
+    }
+
+    onCurrentChanged: current ? play() : reset()
+    Component.onCompleted: if (current) play()
+
+    NumberAnimation {
+        id: firstFade
+        target: first
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 2000
+        easing.type: Easing.InQuad
+    }
+    SequentialAnimation {
+        id: secondFade
+        PauseAnimation { duration: 500 }
+        NumberAnimation {
+            target: second
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 3000
+            easing.type: Easing.InQuad
+        }
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 72, implicitWidth)
+        spacing: 24
+
+        Text {
+            id: first
+            objectName: "onboardingClosingFirst"
+            anchors.horizontalCenter: parent.horizontalCenter
+            opacity: 0
+            text: "うれしい日も、そうでない日も。\nどの写真にも、\nあなたの時間が詰まっています。"
+            font: AppFonts.body(AppDimensions.letterTextSize)
+            color: Theme.darkText
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.round(font.pixelSize * 1.9)
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Text {
+            id: second
+            objectName: "onboardingClosingSecond"
+            anchors.horizontalCenter: parent.horizontalCenter
+            opacity: 0
+            text: "あなただけの\n大切な本棚になりますように。"
+            font: AppFonts.body(AppDimensions.letterTextSize)
+            color: Theme.darkText
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.round(font.pixelSize * 1.9)
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import Velmora
+
+// A story page: the picture and its texts, side by side from 900 wide,
+// stacked and centred below that. Scrolls when it does not fit.
+Flickable {
+    id: root
+
+    required property var page
+    readonly property bool wide: width >= 900
+    readonly property real sidePadding: 36
+    readonly property real verticalPadding: 16
+
+    contentWidth: width
+    contentHeight: Math.max(height - 32, body.height) + 2 * verticalPadding
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    Item {
+        id: body
+        x: root.sidePadding
+        y: root.verticalPadding + Math.max(0, (root.height - 32 - height) / 2)
+        width: root.width - 2 * root.sidePadding
+        height: root.wide ? Math.max(picture.height, texts.height) : picture.height + 32 + texts.height
+
+        Item {
+            id: picture
+            readonly property real areaWidth: root.wide ? (body.width - 48) * 3 / 5 : body.width
+            width: areaWidth
+            height: loader.item ? loader.item.height : 0
+            anchors.verticalCenter: root.wide ? parent.verticalCenter : undefined
+
+            Loader {
+                id: loader
+                anchors.horizontalCenter: parent.horizontalCenter
+                sourceComponent: root.page.kind === "modes" ? modes : story
+            }
+        }
+        Component {
+            id: story
+            OnboardingIllustration {
+                frameWidth: picture.areaWidth
+                imageSource: root.page.image
+                zoom: root.page.zoom
+                zoomAlignX: root.page.zoomAlignX
+                zoomAlignY: root.page.zoomAlignY
+            }
+        }
+        Component {
+            id: modes
+            OnboardingModeIcons {
+                frameWidth: picture.areaWidth
+            }
+        }
+
+        Column {
+            id: texts
+            x: root.wide ? picture.width + 48 : 0
+            y: root.wide ? (parent.height - height) / 2 : picture.height + 32
+            width: root.wide ? (body.width - 48) * 2 / 5 : body.width
+            spacing: 24
+
+            Text {
+                objectName: "onboardingTitle"
+                width: parent.width
+                text: root.page.title
+                font: AppFonts.title(AppDimensions.headlineSize, 700)
+                color: Theme.darkText
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(font.pixelSize * 1.4)
+                wrapMode: Text.Wrap
+                horizontalAlignment: root.wide ? Text.AlignLeft : Text.AlignHCenter
+            }
+            Text {
+                objectName: "onboardingBody"
+                width: parent.width
+                text: root.page.body
+                font: AppFonts.body(AppDimensions.letterTextSize)
+                color: Theme.brownText
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(font.pixelSize * 1.7)
+                wrapMode: Text.Wrap
+                horizontalAlignment: root.wide ? Text.AlignLeft : Text.AlignHCenter
+            }
+        }
+    }
+}
