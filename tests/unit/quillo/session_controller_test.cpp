@@ -101,10 +101,15 @@ TEST_F(SessionControllerTest, FolderSessionFromScanToAllDone)
     c->passCurrent();
     ASSERT_TRUE(waitFor([&] { return c->index() == 1 && !c->busy(); }));
     saveOnRequest(*c);
+    QString savedCard;
+    QObject::connect(c.get(), &QuilloSessionController::changed, [&] {
+        if (c->savedFeedbackVisible())
+            savedCard = c->savedFeedbackMessage();
+    });
     c->openAddMeaning();
     ASSERT_TRUE(waitFor([&] { return c->index() == 2; }));
-    ASSERT_TRUE(waitFor([&] { return c->savedFeedbackVisible(); }));
-    EXPECT_EQ(c->savedFeedbackMessage(), QStringLiteral("1つ目の記憶を綴じた"));
+    ASSERT_TRUE(waitFor([&] { return !savedCard.isEmpty(); }));
+    EXPECT_EQ(savedCard, QStringLiteral("1つ目の記憶を綴じた"));
     c->reactToCurrent(QStringLiteral("calm"));
     EXPECT_EQ(c->view(), View::AllDone);
     EXPECT_EQ(c->viewKey(), QStringLiteral("done:auto"));
@@ -202,9 +207,14 @@ TEST_F(SessionControllerTest, WritingTheLastPhotoShowsAllDoneWithTheSavedCard)
     auto c = folderSession();
     ASSERT_TRUE(waitFor([&] { return showing(*c, View::Photo); }));
     saveOnRequest(*c);
+    View viewWithCard = View::Loading;
+    QObject::connect(c.get(), &QuilloSessionController::changed, [&] {
+        if (c->savedFeedbackVisible())
+            viewWithCard = c->view();
+    });
     c->openAddMeaning();
-    ASSERT_TRUE(waitFor([&] { return c->savedFeedbackVisible(); }));
-    EXPECT_EQ(c->view(), View::AllDone);
+    ASSERT_TRUE(waitFor([&] { return viewWithCard != View::Loading; }));
+    EXPECT_EQ(viewWithCard, View::AllDone);
     ASSERT_TRUE(waitFor([&] { return !c->savedFeedbackVisible(); }, 3000)) << "the card hides again";
 }
 

@@ -241,9 +241,11 @@ QCoro::Task<> QuilloSessionController::refreshMoodState()
     QPointer<QuilloSessionController> self(this);
     const QString key = quilloPhotoKey(photo->photo);
     const quint64 generation = m_generation;
+    const quint64 edits = m_moodEdits;
     auto job = m_decisions->fetchMoodState(*photo);
     const QuilloMoodState state = co_await job;
-    if (!self || generation != m_generation)
+    // A reaction made meanwhile is newer than what was read.
+    if (!self || generation != m_generation || edits != m_moodEdits)
         co_return;
     const auto it = m_moodStates.constFind(key);
     if (it != m_moodStates.cend() && *it == state)
@@ -382,6 +384,7 @@ void QuilloSessionController::reactToCurrent(const QString& moodKey)
     const bool undo = m_cursor.isReacted(key) && currentMoodKey() == moodKey;
     const bool restorePass = undo && m_cursor.isReactedFromPassed(key);
     const bool writtenHasMood = previousMood ? previousMood->writtenHasMood : false;
+    ++m_moodEdits;
     if (undo) {
         m_cursor = m_cursor.unmarkReacted(key);
         m_moodStates.insert(key, {QString(), writtenHasMood});
@@ -421,6 +424,7 @@ QCoro::Task<> QuilloSessionController::storeReaction(QString moodKey, Unprocesse
         if (!self)
             co_return;
         m_cursor = previousCursor;
+        ++m_moodEdits;
         if (previousMood)
             m_moodStates.insert(key, *previousMood);
         else
@@ -492,6 +496,7 @@ void QuilloSessionController::completeAddMeaning(int requestId, bool saved)
     if (!saved || !photo || quilloPhotoKey(photo->photo) != m_addMeaningKey)
         return;
     m_cursor = m_cursor.markWritten(m_addMeaningKey).advance();
+    ++m_moodEdits;
     m_moodStates.remove(m_addMeaningKey);
     rebuild();
     afterMark();

@@ -188,6 +188,7 @@ private:
     bool m_reactionFeedbackVisible = false;
     QHash<QString, QuilloMoodState> m_moodStates;
     quint64 m_generation = 0;
+    quint64 m_moodEdits = 0;
     bool m_periodCompletedMarked = false;
     QTimer m_savedTimer;
     QTimer m_reactionTimer;

@@ -1,0 +1,74 @@
+import QtQuick
+import QtTest
+import Velmora
+
+TestCase {
+    id: testCase
+    name: "QuilloScreens"
+    width: 1200
+    height: 800
+    visible: true
+    when: windowShown
+
+    Component {
+        id: allDone
+        QuilloAllDoneView {
+            width: 1200
+            height: 800
+            property int backs: 0
+            onBack: backs++
+        }
+    }
+    Component {
+        id: placeholder
+        ScanningPlaceholder {
+            width: 1200
+            height: 800
+            property int cancels: 0
+            onCancel: cancels++
+        }
+    }
+
+    function test_titlesByMode_data() {
+        return [
+            { tag: "auto", mode: "auto", title: "全部綴りました！" },
+            { tag: "period", mode: "period", title: "この期間は綴り終えました" },
+            { tag: "passed", mode: "passed", title: "この月は綴り終えました" },
+        ]
+    }
+    function test_titlesByMode(data) {
+        const view = createTemporaryObject(allDone, testCase, { mode: data.mode, hold: true })
+        compare(findChild(view, "allDoneTitle").text, data.title)
+        verify(!findChild(view, "allDoneNotice").visible)
+    }
+
+    // The return waits while the saved-memory card shows, then comes 5 s later.
+    function test_autoReturnHeldBySavedCard() {
+        const view = createTemporaryObject(allDone, testCase, { hold: true })
+        wait(5400)
+        compare(view.backs, 0)
+        view.hold = false
+        tryCompare(view, "backs", 1, 7000)
+    }
+
+    function test_backButtonReturnsAtOnceAndOnlyOnce() {
+        const view = createTemporaryObject(allDone, testCase, { notice: "この月の写真が見つかりませんでした。フォルダの場所が変わったのかもしれません。" })
+        verify(findChild(view, "allDoneNotice").visible)
+        mouseClick(findChild(view, "allDoneBack"))
+        compare(view.backs, 1)
+        wait(5300)
+        compare(view.backs, 1)
+    }
+
+    function test_placeholderCancelsWithEscapeOnlyWhenCancellable() {
+        const view = createTemporaryObject(placeholder, testCase, { message: "12枚見つけました" })
+        keyClick(Qt.Key_Escape)
+        compare(view.cancels, 0)
+        verify(!findChild(view, "scanningCancel").visible)
+        view.cancellable = true
+        view.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        compare(view.cancels, 1)
+        compare(findChild(view, "scanningMessage").text, "12枚見つけました")
+    }
+}
