@@ -143,3 +143,16 @@ QString AppDriver::topScreen() const
 }
 
 } // namespace velmora::testing
+
+namespace velmora::testing {
+
+void AppDriver::shot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("VELMORA_E2E_SHOTS");
+    if (dir.isEmpty())
+        return;
+    settle(700);
+    window()->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace velmora::testing

@@ -33,6 +33,8 @@ public:
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString& text);
     [[nodiscard]] QString topScreen() const;
+    // With VELMORA_E2E_SHOTS=DIR, saves the window as DIR/name.png (for looking at states).
+    void shot(const QString& name);
 
 private:
     QTemporaryDir m_home;

@@ -39,6 +39,7 @@ TEST(SessionFlow, FolderSessionByKeyboard)
     app.services().router()->go(QStringLiteral("/quillo/auto?mode=auto"), folder.path());
     ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloPhotoStage")));
     ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("1 / 5"); }));
+    app.shot(QStringLiteral("stage_undecided"));
 
     // 1: react with a mood, then stamp it again to undo; pass with Space.
     ASSERT_TRUE(app.click(QStringLiteral("moodChip_happy")));
@@ -51,6 +52,7 @@ TEST(SessionFlow, FolderSessionByKeyboard)
     // 2: react and move on with Space.
     ASSERT_TRUE(app.click(QStringLiteral("moodChip_calm")));
     ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloNextButton")));
+    app.shot(QStringLiteral("stage_reacted"));
     app.key(Qt::Key_Space);
     ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("3 / 5"); }));
 
@@ -59,6 +61,7 @@ TEST(SessionFlow, FolderSessionByKeyboard)
     ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("2 / 5"); }));
     app.key(Qt::Key_Left);
     ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("1 / 5"); }));
+    app.shot(QStringLiteral("stage_passed"));
     app.key(Qt::Key_Space); // nothing on a passed photo
     app.settle(200);
     EXPECT_EQ(positionText(app), QStringLiteral("1 / 5"));
@@ -73,6 +76,7 @@ TEST(SessionFlow, FolderSessionByKeyboard)
     }
     app.key(Qt::Key_Space);
     ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloAllDoneView")));
+    app.shot(QStringLiteral("all_done"));
     EXPECT_EQ(app.find(QStringLiteral("allDoneTitle"))->property("text").toString(), QStringLiteral("全部綴りました！"));
 
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM passed_photos")), 4);
