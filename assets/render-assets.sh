@@ -30,7 +30,7 @@ render "$src/all_done.svg" "$here/UI/all_done.webp" 1440
 render "$src/scan_desktop.svg" "$here/UI/scan_desktop.webp" 1400
 render "$src/scan.svg" "$here/UI/scan.webp" 800
 # Home menu pictures, the two ways of choosing photos, and the introduction's pictures.
-for name in home_bookshelf_g home_quillo_g mode_desktop_folder mode_desktop_file; do
+for name in home_bookshelf_g home_quillo_g mode_desktop_folder mode_desktop_file mode_desktop_resume mode_desktop_passed; do
   render "$src/$name.svg" "$here/UI/$name.webp" 256
 done
 for f in "$src"/onboarding/onboarding_story_*.svg; do

@@ -2,10 +2,40 @@
 #include "app/app_ui.h"
 #include "support/fake_platform.h"
 
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QtQuickTest>
+
+// Lets QML tests steer the fake platform ("TestPlatform" in module VelmoraTest).
+class TestPlatform : public QObject {
+    Q_OBJECT
+public:
+    void setPlatform(velmora::testing::FakePlatform* platform) { m_platform = platform; }
+    // An empty text answers "cancelled".
+    Q_INVOKABLE void setFolderAnswer(const QString& path) { m_platform->filePicker.folderAnswer = answer(path); }
+    Q_INVOKABLE void setFileAnswer(const QString& path) { m_platform->filePicker.fileAnswer = answer(path); }
+    Q_INVOKABLE QStringList calls() const { return m_platform->log.calls; }
+    Q_INVOKABLE void clearCalls() { m_platform->log.calls.clear(); }
+    // Writes a file under a temporary folder and answers its path.
+    Q_INVOKABLE QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(m_files.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        return file.fileName();
+    }
+    Q_INVOKABLE QString tempPath() const { return m_files.path(); }
+
+private:
+    static std::optional<QString> answer(const QString& path)
+    {
+        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    }
+    velmora::testing::FakePlatform* m_platform = nullptr;
+    QTemporaryDir m_files;
+};
 
 // Each QML test file gets an engine wired to app services over fake platform services.
 class Setup : public QObject {
@@ -20,12 +50,19 @@ public slots:
         m_platform->preferences.values.insert(QStringLiteral("onboarding_complete"), true);
         m_services = std::make_unique<velmora::AppServices>(m_platform->registry, velmora::AppConfig::fromBuild());
         velmora::AppUi::configureEngine(*engine, *m_services);
+        // Registered once; every test file's engine then steers its own fakes.
+        if (!m_testPlatform) {
+            m_testPlatform = std::make_unique<TestPlatform>();
+            qmlRegisterSingletonInstance("VelmoraTest", 1, 0, "TestPlatform", m_testPlatform.get());
+        }
+        m_testPlatform->setPlatform(m_platform.get());
     }
 
 private:
     QTemporaryDir m_data;
     std::unique_ptr<velmora::testing::FakePlatform> m_platform;
     std::unique_ptr<velmora::AppServices> m_services;
+    std::unique_ptr<TestPlatform> m_testPlatform;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(velmora, Setup)

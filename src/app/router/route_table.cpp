@@ -36,18 +36,22 @@ QList<RouteDefinition> buildTable()
     const QString onboardingPage = QStringLiteral("features/onboarding/presentation/OnboardingPage.qml");
     add(QStringLiteral("/onboarding"), QStringLiteral("OnboardingPage"), {}).page = onboardingPage;
     add(QStringLiteral("/onboarding/replay"), QStringLiteral("OnboardingPage"), {}).page = onboardingPage;
-    add(QStringLiteral("/quillo"), QStringLiteral("QuilloModeSelectPage"), QStringLiteral("/"));
+    add(QStringLiteral("/quillo"), QStringLiteral("QuilloModeSelectPage"), QStringLiteral("/")).page =
+        QStringLiteral("features/quillo/presentation/QuilloModeSelectPage.qml");
     add(QStringLiteral("/quillo/auto"), QStringLiteral("QuilloPage"), QStringLiteral("/quillo")).page =
         QStringLiteral("features/quillo/presentation/QuilloPage.qml");
-    add(QStringLiteral("/quillo/period"), QStringLiteral("YearSelectPage"), QStringLiteral("/quillo"));
+    add(QStringLiteral("/quillo/period"), QStringLiteral("YearSelectPage"), QStringLiteral("/quillo")).page =
+        QStringLiteral("features/quillo/presentation/YearSelectPage.qml");
     auto& periodYear = add(QStringLiteral("/quillo/period/:year"), QStringLiteral("PeriodSelectPage"),
                            QStringLiteral("/quillo/period"));
+    periodYear.page = QStringLiteral("features/quillo/presentation/PeriodSelectPage.qml");
     periodYear.redirect = [](const RouteMatch& m) -> std::optional<QString> {
         if (periodYearFromPath(m.params.value(QStringLiteral("year")).toString()))
             return std::nullopt;
         return QStringLiteral("/quillo/period");
     };
-    add(QStringLiteral("/quillo/pick"), QStringLiteral("PhotoPickerPage"), QStringLiteral("/quillo"));
+    add(QStringLiteral("/quillo/pick"), QStringLiteral("PhotoPickerPage"), QStringLiteral("/quillo")).page =
+        QStringLiteral("features/quillo/presentation/PhotoPickerPage.qml");
     add(QStringLiteral("/quillo/passed-bookshelf"), QStringLiteral("PassedBookshelfPage"), QStringLiteral("/quillo"));
     auto& memories = add(QStringLiteral("/memories"), QStringLiteral("MemoryListPage"), QStringLiteral("/"));
     memories.autoReconcile = memories.reconcileAfterFirstFrame = true;

@@ -1,0 +1,45 @@
+import QtQuick
+import Velmora
+
+// Shown when the app may not read the photo library.
+Item {
+    id: root
+    objectName: "periodSelectPermissionDeniedView"
+
+    signal reload()
+
+    Column {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 420)
+        spacing: 14
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 56
+            height: 56
+            sourceSize: Qt.size(112, 112)
+            source: Theme.icon("photo_library", Theme.mutedText)
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: "写真へのアクセス許可が必要です"
+            font: AppFonts.body(15)
+            color: Theme.brownText
+        }
+        AppButton {
+            objectName: "permissionOpenSettings"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "設定を開く"
+            onClicked: PeriodSelectRules.openPhotoSettings()
+        }
+        AppButton {
+            objectName: "permissionReload"
+            anchors.horizontalCenter: parent.horizontalCenter
+            variant: "outlined"
+            text: "再読み込み"
+            onClicked: root.reload()
+        }
+    }
+}

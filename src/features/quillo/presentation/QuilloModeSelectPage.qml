@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora
+
+// Route "/quillo": how the user wants to write.
+Page {
+    id: root
+    objectName: "quilloModeSelectPage"
+
+    property var route: ({})
+
+    background: Rectangle { color: Theme.pageBackground }
+    header: AppBar {}
+
+    QuilloModeSelectModel {
+        id: modeModel
+        onFolderChosen: folder => Router.push("/quillo/auto?mode=auto", folder)
+        // The failure is logged by the model; the user gets the generic notice.
+        onPickFailed: AppFeedback.showErrorSnackBar("エラーが発生しました。時間を置いて再度お試しください。")
+    }
+
+    QuilloModeSelectDesktopView {
+        anchors.fill: parent
+        model: modeModel
+        onResumeRequested: Router.push("/quillo/auto?mode=auto", modeModel.lastFolderPath)
+        onFolderRequested: modeModel.pickFolder()
+        onFileRequested: Router.push("/quillo/pick")
+        onPassedRequested: Router.push("/quillo/passed-bookshelf")
+    }
+}

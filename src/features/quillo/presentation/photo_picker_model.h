@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+
+class AppDatabase;
+class BookmarkFacility;
+class FilePicker;
+class PreferencesStore;
+
+// The single-photo pick: file picker, access grant, photo record. The page
+// opens the editor for the photo and navigates.
+class PhotoPickerModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(bool running READ running NOTIFY changed)
+    // The picked file could not be read as a photo.
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
+public:
+    explicit PhotoPickerModel(QObject* parent = nullptr);
+
+    void setServices(AppDatabase* db, FilePicker* picker, BookmarkFacility* bookmarks, PreferencesStore* preferences);
+
+    [[nodiscard]] bool running() const { return m_running; }
+    [[nodiscard]] bool failed() const { return m_failed; }
+
+    // Opens the file picker unless a pick is running.
+    Q_INVOKABLE void pick();
+    // Counts the saved memories and answers with savedMessageReady (empty when unreadable).
+    Q_INVOKABLE void announceSaved();
+
+    // The accepted extensions, without dots.
+    [[nodiscard]] static QStringList pickerExtensions();
+    // "N" + "つ目の記憶を綴じた".
+    [[nodiscard]] static QString savedMessage(int count);
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+signals:
+    void changed();
+    // Nothing was picked: close the screen.
+    void closeRequested();
+    // {assetId, localPath, takenAt, title, width, height}
+    void photoReady(const QVariantMap& photo);
+    void savedMessageReady(const QString& message);
+
+private:
+    AppDatabase* m_db = nullptr;
+    FilePicker* m_picker = nullptr;
+    BookmarkFacility* m_bookmarks = nullptr;
+    PreferencesStore* m_preferences = nullptr;
+    bool m_running = false;
+    bool m_failed = false;
+};
+
+} // namespace velmora
