@@ -36,7 +36,12 @@ TEST(SessionFlow, FolderSessionByKeyboard)
 
     AppDriver app;
     AppDatabase& db = *app.services().database();
-    app.services().router()->go(QStringLiteral("/quillo/auto?mode=auto"), folder.path());
+    // Home → "/quillo" → the folder card; the folder picker answers our folder.
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    ASSERT_TRUE(app.click(QStringLiteral("homeQuilloButton")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("modeCardFolder")));
+    app.platform().filePicker.folderAnswer = folder.path();
+    ASSERT_TRUE(app.click(QStringLiteral("modeCardFolder")));
     ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloPhotoStage")));
     ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("1 / 5"); }));
     app.shot(QStringLiteral("stage_undecided"));
@@ -86,9 +91,11 @@ TEST(SessionFlow, FolderSessionByKeyboard)
     // The all-done view returns by itself after five seconds.
     ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("quilloAllDoneView")); }, 8000));
 
-    // A second session over the same folder: everything is decided now.
+    // A second session over the same folder offers only the new photo.
     writeTestImage(folder.filePath(QStringLiteral("6.png")), 64, 48, "PNG");
-    app.services().router()->go(QStringLiteral("/quillo/auto?mode=auto"), folder.path());
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("modeCardFolder")));
+    app.platform().filePicker.folderAnswer = folder.path();
+    ASSERT_TRUE(app.click(QStringLiteral("modeCardFolder")));
     ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("1 / 1"); }));
 }
 
