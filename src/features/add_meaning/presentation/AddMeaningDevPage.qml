@@ -57,8 +57,10 @@ Page {
 
     function applyState(state) {
         const editor = root.findEditor(root.Window.window ? root.Window.window.contentItem : null)
-        if (!editor)
+        if (!editor || !editor.modal || !editor.modal.opened) {
+            stateTimer.restart()
             return
+        }
         const area = editor.form.textField.textArea
         if (state === "diary" || state === "saving" || state === "error")
             area.text = "朝の港。\n潮の匂いと、遠くの汽笛。\nまた来たい"
@@ -76,7 +78,7 @@ Page {
 
     Timer {
         id: stateTimer
-        interval: 300
+        interval: 100
         onTriggered: root.applyState(root.query.state ?? "empty")
     }
 

@@ -55,7 +55,8 @@ Item {
         radius: 12
         border.width: 1
         border.color: root.diaryMode ? "#BB9A7C" : Theme.outline
-        color: root.diaryMode ? "#FFF9F0" : "transparent"
+        // Transparent in the same colour, so the change never passes through grey.
+        color: root.diaryMode ? "#FFF9F0" : "#00FFF9F0"
         Behavior on height { NumberAnimation { duration: 800; easing.type: Easing.InOutCubic } }
         Behavior on border.color { ColorAnimation { duration: 800 } }
         Behavior on color { ColorAnimation { duration: 800 } }
