@@ -41,14 +41,11 @@ Item {
         if (root.modal)
             root.modal.closePolicy = Popup.NoAutoClose
     }
-    Connections {
-        target: root.modal ? root.modal.parent : null
-        ignoreUnknownSignals: true
-        // A press on the barrier around the panel.
-        function onPressed() {
-            if (root.modal && root.modal.opened && !root.asking)
-                root.requestClose()
-        }
+    // A press on the barrier around the panel.
+    OutsidePressWatcher {
+        item: root
+        active: root.modal !== null && root.modal.opened && !root.asking
+        onPressedOutside: root.requestClose()
     }
     Keys.onEscapePressed: root.requestClose()
 

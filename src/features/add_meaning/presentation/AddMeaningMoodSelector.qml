@@ -57,6 +57,7 @@ Item {
     }
 
     onWidthChanged: Qt.callLater(root.relayout)
+    Component.onCompleted: root.relayout()
 
     Repeater {
         id: chipRepeater
