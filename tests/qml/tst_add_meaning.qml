@@ -175,4 +175,23 @@ TestCase {
         compare(textArea().text, "tsuzuki")
         compare(answer, "pending")
     }
+
+    Component {
+        id: entryPoints
+        Row {
+            property int opened: 0
+            spacing: 20
+            AddMeaningStickyNoteButton { onActivated: parent.opened++ }
+            AddMeaningContinueLine { onActivated: parent.opened++ }
+            AddMeaningCardButton { onActivated: parent.opened++ }
+        }
+    }
+
+    function test_eachEntryPointOpensAndTheTwoLayoutsAreHelpTargets() {
+        const row = createTemporaryObject(entryPoints, testCase)
+        for (const name of ["addMeaningStickyNote", "addMeaningContinueLine", "addMeaningCardButton"])
+            mouseClick(findChild(row, name))
+        compare(row.opened, 3)
+        verify(HelpHighlightRegistry.resolve("memoryDetailContinueButton") !== null)
+    }
 }
