@@ -8,7 +8,8 @@ import QtQuick
 //
 //   showAddMeaningSaveSheet(context, photo, initialMood = "") → bool
 //     photo: {assetId, localPath, takenAt, title, width, height} of a photo
-//     that may have no row yet. true only when the memory was saved.
+//     that may have no row yet (from C++: newPhotoToVariantMap). true only
+//     when the memory was saved; false when closed without saving.
 //   showAddMeaningAppendSheet(context, photoId, assetId, localPath, width,
 //                             height, rotation) → {photoId, meaningId, message} or undefined
 //     rotation in clockwise degrees, as stored with the photo.

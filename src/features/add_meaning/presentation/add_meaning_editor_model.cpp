@@ -5,6 +5,7 @@
 #include "features/add_meaning/data/add_meaning_repository.h"
 #include "features/add_meaning/domain/add_meaning_errors.h"
 #include "features/add_meaning/domain/add_meaning_result.h"
+#include "features/add_meaning/domain/new_photo_variant.h"
 
 #include <QCoroTask>
 #include <QQmlEngine>
@@ -12,25 +13,6 @@
 namespace velmora {
 
 namespace {
-std::optional<QString> optionalText(const QVariant& value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    return value.toString();
-}
-
-NewPhotoData photoDataOf(const QVariantMap& map)
-{
-    NewPhotoData photo;
-    photo.assetId = optionalText(map.value(QStringLiteral("assetId")));
-    photo.localPath = optionalText(map.value(QStringLiteral("localPath")));
-    photo.takenAt = map.value(QStringLiteral("takenAt")).toDateTime();
-    photo.title = optionalText(map.value(QStringLiteral("title")));
-    photo.width = map.value(QStringLiteral("width")).toInt();
-    photo.height = map.value(QStringLiteral("height")).toInt();
-    return photo;
-}
-
 QString messageOf(std::exception_ptr error)
 {
     try {
@@ -194,7 +176,7 @@ void AddMeaningEditorModel::runSave()
         });
         Q_UNUSED(task);
     } else {
-        auto task = saveNew(self, m_saveNotifier, body, mood, photoDataOf(m_photo),
+        auto task = saveNew(self, m_saveNotifier, body, mood, newPhotoFromVariantMap(m_photo),
             [finish](std::exception_ptr f) { finish(f, f ? QVariant() : QVariant(true)); });
         Q_UNUSED(task);
     }
