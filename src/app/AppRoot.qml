@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Velmora
 
 // Installs the app-wide scopes around the routed pages.
@@ -33,8 +34,11 @@ Item {
         }
     }
 
-    // The one top notification, above every routed page; it never takes a click.
+    // The one top notification, above every routed page and every open panel
+    // (an editor's save error shows over the editor); it never takes a click.
     NotificationLayer {
+        parent: root.Overlay.overlay ?? root
         anchors.fill: parent
+        z: 1000
     }
 }

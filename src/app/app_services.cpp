@@ -6,6 +6,8 @@
 #include "core/maintenance/startup_maintenance.h"
 #include "core/platform/browser_launcher.h"
 #include "core/platform/platform_registry.h"
+#include "features/add_meaning/data/add_meaning_repository.h"
+#include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
 
 #include <QFileInfo>
 #include <QQmlEngine>
@@ -25,6 +27,9 @@ AppServices::AppServices(PlatformRegistry& platform, AppConfig config, QObject* 
     , m_browserLauncher(new BrowserLauncher(platform.urlOpener(), this))
     , m_database(new AppDatabase(this))
     , m_startupMaintenance(new StartupMaintenance(*m_database, QFileInfo(m_database->filePath()).absolutePath(), this))
+    , m_addMeaningRepository(std::make_unique<AddMeaningRepositoryImpl>(*m_database))
+    , m_addMeaningSave(new AddMeaningSaveNotifier(*m_addMeaningRepository, this))
+    , m_addMeaningAppend(new AddMeaningAppendNotifier(*m_addMeaningRepository, this))
 {
     m_onboarding->refresh();
 }

@@ -3,6 +3,7 @@
 #include "core/config/app_config.h"
 
 #include <QObject>
+#include <memory>
 
 class QQmlEngine;
 
@@ -14,6 +15,9 @@ class Router;
 class BrowserLauncher;
 class AppDatabase;
 class StartupMaintenance;
+class AddMeaningRepository;
+class AddMeaningSaveNotifier;
+class AddMeaningAppendNotifier;
 
 // The composition root: every long-lived service of the app, wired by
 // constructor. QML singletons hand out the instances of the engine's root.
@@ -31,6 +35,9 @@ public:
     // The one database; opened by the first statement, closed with these services.
     [[nodiscard]] AppDatabase* database() const { return m_database; }
     [[nodiscard]] StartupMaintenance* startupMaintenance() const { return m_startupMaintenance; }
+    // The meaning editor's saves, shared by every editor of their kind.
+    [[nodiscard]] AddMeaningSaveNotifier* addMeaningSaveNotifier() const { return m_addMeaningSave; }
+    [[nodiscard]] AddMeaningAppendNotifier* addMeaningAppendNotifier() const { return m_addMeaningAppend; }
 
     // Makes these services the ones QML singletons of this engine return.
     void attachTo(QQmlEngine* engine);
@@ -47,6 +54,9 @@ private:
     BrowserLauncher* m_browserLauncher;
     AppDatabase* m_database;
     StartupMaintenance* m_startupMaintenance;
+    std::unique_ptr<AddMeaningRepository> m_addMeaningRepository;
+    AddMeaningSaveNotifier* m_addMeaningSave;
+    AddMeaningAppendNotifier* m_addMeaningAppend;
 };
 
 } // namespace velmora

@@ -45,7 +45,9 @@ public slots:
     {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         // Screens that read the store open a database of their own, never the user's.
-        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
+        // A fresh folder per test file, so what one file saves never shows in the next.
+        m_services.reset();
+        qputenv("XDG_DATA_HOME", m_data.filePath(QString::number(++m_files)).toUtf8());
         m_platform = std::make_unique<velmora::testing::FakePlatform>();
         m_platform->preferences.values.insert(QStringLiteral("onboarding_complete"), true);
         m_services = std::make_unique<velmora::AppServices>(m_platform->registry, velmora::AppConfig::fromBuild());
@@ -60,6 +62,7 @@ public slots:
 
 private:
     QTemporaryDir m_data;
+    int m_files = 0;
     std::unique_ptr<velmora::testing::FakePlatform> m_platform;
     std::unique_ptr<velmora::AppServices> m_services;
     std::unique_ptr<TestPlatform> m_testPlatform;

@@ -69,6 +69,9 @@ QList<RouteDefinition> buildTable()
     // Every shared component in its states, for looking at the design system.
     add(QStringLiteral("/gallery"), QStringLiteral("GalleryPage"), QStringLiteral("/")).page =
         QStringLiteral("core/presentation/GalleryPage.qml");
+    // The meaning editor on its own, until the screens that open it exist.
+    add(QStringLiteral("/dev/add-meaning"), QStringLiteral("AddMeaningDevPage"), QStringLiteral("/")).page =
+        QStringLiteral("features/add_meaning/presentation/AddMeaningDevPage.qml");
     return t;
 }
 

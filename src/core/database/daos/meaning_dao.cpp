@@ -56,36 +56,42 @@ void applyOrphanRule(SqlConnection& c, qint64 photoId)
 
 QCoro::Task<> MeaningDao::saveNewMemory(NewMemoryInput input)
 {
+    // Checked here too, so a sourceless call fails before a job is queued.
+    if (!nonEmpty(input.assetId) && !nonEmpty(input.localPath))
+        throw ArgumentError(QString::fromUtf8(kSourceRequiredMessage));
+    auto job = m_db.transaction([input = std::move(input)](SqlConnection& c) { saveNewMemory(c, input); });
+    co_await job;
+}
+
+void MeaningDao::saveNewMemory(SqlConnection& c, const NewMemoryInput& input)
+{
     // An empty identifier or path is no source: storing it would make a row no
     // later lookup finds again.
     const std::optional<QString> assetId = nonEmpty(input.assetId);
     const std::optional<QString> localPath = nonEmpty(input.localPath);
     if (!assetId && !localPath)
         throw ArgumentError(QString::fromUtf8(kSourceRequiredMessage));
-    auto job = m_db.transaction([=](SqlConnection& c) {
-        std::optional<qint64> photoId;
-        if (assetId)
-            photoId = c.selectInteger(
-                QStringLiteral("SELECT id FROM photos WHERE asset_id = ? ORDER BY id LIMIT 1"), {*assetId});
-        if (!photoId && localPath)
-            photoId = c.selectInteger(
-                QStringLiteral("SELECT id FROM photos WHERE local_path = ? AND asset_id IS NULL ORDER BY id LIMIT 1"),
-                {*localPath});
-        if (!photoId) {
-            PhotosCompanion photo = PhotosCompanion::insert(dao::newUuid());
-            photo.assetId = assetId;
-            photo.localPath = localPath;
-            photo.takenAt = input.takenAt;
-            photo.title = input.title;
-            photo.width = positive(input.width);
-            photo.height = positive(input.height);
-            photoId = insertRow(c, photo);
-        } else {
-            consumeReactions(c, *photoId);
-        }
-        insertMeaning(c, *photoId, input.body, input.mood);
-    });
-    co_await job;
+    std::optional<qint64> photoId;
+    if (assetId)
+        photoId = c.selectInteger(
+            QStringLiteral("SELECT id FROM photos WHERE asset_id = ? ORDER BY id LIMIT 1"), {*assetId});
+    if (!photoId && localPath)
+        photoId = c.selectInteger(
+            QStringLiteral("SELECT id FROM photos WHERE local_path = ? AND asset_id IS NULL ORDER BY id LIMIT 1"),
+            {*localPath});
+    if (!photoId) {
+        PhotosCompanion photo = PhotosCompanion::insert(dao::newUuid());
+        photo.assetId = assetId;
+        photo.localPath = localPath;
+        photo.takenAt = input.takenAt;
+        photo.title = input.title;
+        photo.width = positive(input.width);
+        photo.height = positive(input.height);
+        photoId = insertRow(c, photo);
+    } else {
+        consumeReactions(c, *photoId);
+    }
+    insertMeaning(c, *photoId, input.body, input.mood);
 }
 
 QCoro::Task<qint64> MeaningDao::addMeaning(QString body, QString mood, qint64 photoId)

@@ -60,6 +60,10 @@ public:
     [[nodiscard]] std::unique_ptr<LiveQuery<QList<MonthlyBookPreference>>> watchMonthlyCoverPreferences();
     [[nodiscard]] QCoro::Task<> upsertMonthlyCoverPreference(int year, int month, qint64 coverPhotoId);
 
+    // saveNewMemory for use inside a job, so callers can add writes to the
+    // same transaction. ArgumentError before any statement without a source.
+    static void saveNewMemory(SqlConnection& connection, const NewMemoryInput& input);
+
     static constexpr const char* kSourceRequiredMessage
         = "assetId か localPath のどちらか一方は必須です（source-less な孤児綴りを作らない）";
 

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// Asked before words that were not saved are thrown away.
+Popup {
+    id: root
+    objectName: "addMeaningDiscardDialog"
+
+    signal keepWriting()
+    signal discard()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(360, parent ? parent.width - 48 : 360)
+    modal: true
+    dim: true
+    focus: true
+    padding: 24
+    // Escape: back to the words. A click beside it does nothing, so it is
+    // never taken for a second close request of the editor behind.
+    closePolicy: Popup.CloseOnEscape
+    onClosed: if (!root.discarding) root.keepWriting()
+    property bool discarding: false
+
+    Overlay.modal: Rectangle { color: "#52000000" }
+
+    background: Rectangle {
+        radius: 16
+        color: Theme.sheetBackground
+    }
+
+    contentItem: Column {
+        id: content
+        spacing: 12
+        Text {
+            width: root.availableWidth
+            text: "書きかけの言葉があります"
+            font: AppFonts.title(18, 700)
+            color: Theme.darkText
+            wrapMode: Text.Wrap
+        }
+        Text {
+            width: root.availableWidth
+            text: "このまま閉じると、綴った分は残りません。"
+            font: AppFonts.body(14)
+            color: Theme.brownText
+            wrapMode: Text.Wrap
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 8
+            topPadding: 8
+            AppButton {
+                objectName: "addMeaningKeepWriting"
+                variant: "text"
+                text: "書き続ける"
+                onClicked: root.close()
+            }
+            AppButton {
+                objectName: "addMeaningDiscard"
+                variant: "filled"
+                text: "閉じる"
+                onClicked: {
+                    root.discarding = true
+                    root.close()
+                    root.discard()
+                }
+            }
+        }
+    }
+}

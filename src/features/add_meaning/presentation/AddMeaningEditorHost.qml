@@ -1,0 +1,34 @@
+import QtQuick
+import Velmora
+
+// What the modal loads: builds the editor with the properties the opening
+// call left with AddMeaningSheets.
+Item {
+    id: root
+
+    property var modal: null
+    readonly property alias editor: loader.item
+
+    implicitWidth: 100000
+    implicitHeight: 100000
+
+    // The panel in the page colour.
+    onModalChanged: {
+        if (root.modal)
+            root.modal.backgroundColor = Theme.pageBackground
+    }
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        focus: true
+    }
+    Binding {
+        target: loader.item
+        property: "modal"
+        value: root.modal
+        when: loader.item !== null
+    }
+    Component.onCompleted: loader.setSource(Qt.resolvedUrl("AddMeaningEditor.qml"),
+                                            AddMeaningSheets.takePendingEditorProperties())
+}

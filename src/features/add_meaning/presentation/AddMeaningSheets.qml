@@ -1,0 +1,81 @@
+pragma Singleton
+import QtQuick
+// No "import Velmora": a QML singleton importing its own module makes it load
+// the module's other QML singletons, which import it back.
+
+// Opening the meaning editor. Each function takes the calling item as context
+// and answers a Promise.
+//
+//   showAddMeaningSaveSheet(context, photo, initialMood = "") → bool
+//     photo: {assetId, localPath, takenAt, title, width, height} of a photo
+//     that may have no row yet (from C++: newPhotoToVariantMap). true only
+//     when the memory was saved; false when closed without saving.
+//   showAddMeaningAppendSheet(context, photoId, assetId, localPath, width,
+//                             height, rotation) → {photoId, meaningId, message} or undefined
+//     rotation in clockwise degrees, as stored with the photo.
+//   showAddMeaningEditorSheet(context, properties) → what the editor closed with
+QtObject {
+    id: root
+
+    function showAddMeaningSaveSheet(context, photo, initialMood) {
+        return root.showAddMeaningEditorSheet(context, {
+            append: false,
+            photo: photo ?? {},
+            initialMood: initialMood ?? ""
+        }).then(value => value === true)
+    }
+
+    function showAddMeaningAppendSheet(context, photoId, assetId, localPath, width, height, rotation) {
+        return root.showAddMeaningEditorSheet(context, {
+            append: true,
+            photoId: photoId,
+            assetId: assetId ?? "",
+            localPath: localPath ?? "",
+            photoWidth: width ?? 0,
+            photoHeight: height ?? 0,
+            rotation: rotation ?? 0
+        }).then(value => (value && typeof value === "object" && value.meaningId !== undefined) ? value : undefined)
+    }
+
+    // At most 90 % of the window's width and 85 % of its height, in the same
+    // modal panel that AppModals.showPlatformModal builds.
+    function showAddMeaningEditorSheet(context, properties) {
+        if (!root.hostComponent) {
+            root.hostComponent = Qt.createComponent("qrc:/Velmora/features/add_meaning/presentation/AddMeaningEditorHost.qml")
+            root.modalComponent = Qt.createComponent("qrc:/Velmora/core/presentation/widgets/PlatformModal.qml")
+        }
+        const win = context && context.Window ? context.Window.window : null
+        root.pendingEditorProperties = properties
+        return new Promise(resolve => {
+            const modal = root.modalComponent.createObject(context, {
+                builder: root.hostComponent,
+                barrierColor: "#59000000",
+                barrierLabel: "閉じる",
+                desktopConstraints: {
+                    minWidth: 0, maxWidth: (win ? win.width : 1200) * 0.9,
+                    minHeight: 0, maxHeight: (win ? win.height : 800) * 0.85
+                }
+            })
+            root.pendingEditorProperties = null
+            if (!modal) {
+                resolve(undefined)
+                return
+            }
+            modal.finished.connect(value => {
+                resolve(value)
+                modal.destroy()
+            })
+            modal.open()
+        })
+    }
+
+    property var pendingEditorProperties: null
+    property Component hostComponent: null
+    property Component modalComponent: null
+
+    function takePendingEditorProperties() {
+        const properties = root.pendingEditorProperties ?? {}
+        root.pendingEditorProperties = null
+        return properties
+    }
+}

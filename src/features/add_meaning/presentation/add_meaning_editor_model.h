@@ -1,0 +1,77 @@
+#pragma once
+
+#include "features/add_meaning/domain/add_meaning_draft.h"
+#include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+
+// One open meaning editor: its draft and its save. The save editor (append
+// false) writes the first memory of `photo`; the append editor adds a meaning
+// to the stored photo `photoId` and first adopts that photo's reaction mood.
+// A save runs at most once at a time, however often it is asked for.
+class AddMeaningEditorModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(bool append MEMBER m_append NOTIFY inputChanged)
+    // Save editor: {assetId, localPath, takenAt, title, width, height}.
+    Q_PROPERTY(QVariantMap photo MEMBER m_photo NOTIFY inputChanged)
+    Q_PROPERTY(qint64 photoId MEMBER m_photoId NOTIFY inputChanged)
+    Q_PROPERTY(QString initialMood MEMBER m_initialMood NOTIFY inputChanged)
+    Q_PROPERTY(AddMeaningDraft* draft READ draft CONSTANT)
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    // Taken from the app services unless set (tests set their own).
+    Q_PROPERTY(AddMeaningSaveNotifier* saveNotifier READ saveNotifier WRITE setSaveNotifier NOTIFY savingChanged)
+    Q_PROPERTY(AddMeaningAppendNotifier* appendNotifier READ appendNotifier WRITE setAppendNotifier NOTIFY savingChanged)
+public:
+    explicit AddMeaningEditorModel(QObject* parent = nullptr);
+    ~AddMeaningEditorModel() override;
+
+    [[nodiscard]] AddMeaningDraft* draft() const { return m_draft; }
+    [[nodiscard]] bool saving() const;
+    [[nodiscard]] AddMeaningSaveNotifier* saveNotifier() const { return m_saveNotifier; }
+    void setSaveNotifier(AddMeaningSaveNotifier* notifier);
+    [[nodiscard]] AddMeaningAppendNotifier* appendNotifier() const { return m_appendNotifier; }
+    void setAppendNotifier(AddMeaningAppendNotifier* notifier);
+
+    // Validates, then saves unless a save is running. Ends in saved() or saveFailed().
+    Q_INVOKABLE void requestSave();
+
+    void classBegin() override { }
+    void componentComplete() override;
+    // For use without QML: applies the inputs as QML would on completion.
+    void start() { componentComplete(); }
+
+Q_SIGNALS:
+    void inputChanged();
+    void savingChanged();
+    // A save really started (validation passed, none was running).
+    void saveStarted();
+    // true for the save editor; {photoId, meaningId, message} for the append editor.
+    void saved(const QVariant& result);
+    void saveFailed(const QString& message);
+
+private:
+    void takeNotifiersFromServices();
+    void runSave();
+    void loadStoredMood();
+
+    AddMeaningDraft* m_draft;
+    bool m_append = false;
+    QVariantMap m_photo;
+    qint64 m_photoId = 0;
+    QString m_initialMood;
+    bool m_started = false;
+    // Between requestSave() and the end of its store call.
+    bool m_inFlight = false;
+    QPointer<AddMeaningSaveNotifier> m_saveNotifier;
+    QPointer<AddMeaningAppendNotifier> m_appendNotifier;
+};
+
+} // namespace velmora
