@@ -25,8 +25,10 @@ QString positionText(AppDriver& app)
     return text ? text->property("text").toString() : QString();
 }
 
-// From a folder of five generated photos to the all-done view with real key
-// presses, then the store is checked and a second session offers only what is left.
+// From home through the mode selection to a folder of five generated photos
+// and on to the all-done view, with real clicks and key presses: write one,
+// react and undo, react, pass, step back and forth. Then the store is checked
+// and a second session over the folder offers only what is left.
 TEST(SessionFlow, FolderSessionByKeyboard)
 {
     QTemporaryDir folder;
@@ -54,39 +56,58 @@ TEST(SessionFlow, FolderSessionByKeyboard)
     app.key(Qt::Key_Space);
     ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("2 / 5"); }));
 
-    // 2: react and move on with Space.
+    // 2: write words in the editor and save with Ctrl+Enter.
+    app.key(Qt::Key_Return);
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("addMeaningTextBox")));
+    app.settle(300);
+    app.type(QStringLiteral("海の匂いがした"));
+    app.shot(QStringLiteral("editor_with_text"));
+    app.key(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("3 / 5"); }));
+    ASSERT_TRUE(app.waitFor([&] { return app.find(QStringLiteral("quilloSavedCard")) != nullptr; }));
+    app.shot(QStringLiteral("saved_card"));
+
+    // 3: react and move on with Space.
     ASSERT_TRUE(app.click(QStringLiteral("moodChip_calm")));
     ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloNextButton")));
     app.shot(QStringLiteral("stage_reacted"));
     app.key(Qt::Key_Space);
-    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("3 / 5"); }));
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("4 / 5"); }));
 
-    // Back and forth: Left twice reaches the passed photo, Right returns.
+    // Back and forth: the written photo ignores Enter, the passed one Space.
+    app.key(Qt::Key_Left);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("3 / 5"); }));
     app.key(Qt::Key_Left);
     ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("2 / 5"); }));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloWrittenLabel")));
+    app.shot(QStringLiteral("stage_written"));
+    app.key(Qt::Key_Return);
+    app.settle(300);
+    EXPECT_EQ(app.find(QStringLiteral("addMeaningTextBox")), nullptr);
     app.key(Qt::Key_Left);
     ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("1 / 5"); }));
     app.shot(QStringLiteral("stage_passed"));
-    app.key(Qt::Key_Space); // nothing on a passed photo
+    app.key(Qt::Key_Space);
     app.settle(200);
     EXPECT_EQ(positionText(app), QStringLiteral("1 / 5"));
-    app.key(Qt::Key_Right);
-    app.key(Qt::Key_Right);
-    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("3 / 5"); }));
-
-    // 3 to 5: pass them all.
-    for (const char* next : {"4 / 5", "5 / 5"}) {
-        app.key(Qt::Key_Space);
+    for (const char* next : {"2 / 5", "3 / 5", "4 / 5"}) {
+        app.key(Qt::Key_Right);
         ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QLatin1String(next); }));
     }
+
+    // 4 and 5: pass them.
+    app.key(Qt::Key_Space);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("5 / 5"); }));
     app.key(Qt::Key_Space);
     ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloAllDoneView")));
     app.shot(QStringLiteral("all_done"));
     EXPECT_EQ(app.find(QStringLiteral("allDoneTitle"))->property("text").toString(), QStringLiteral("全部綴りました！"));
 
-    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM passed_photos")), 4);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM passed_photos")), 3);
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM meanings WHERE body = '' AND mood = 'calm'")), 1);
-    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM photos")), 1);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM meanings WHERE body = '海の匂いがした'")), 1);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM photos")), 2);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM photos WHERE taken_at IS NOT NULL")), 2);
 
     // The all-done view returns by itself after five seconds.
     ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("quilloAllDoneView")); }, 8000));

@@ -13,10 +13,9 @@ Page {
     header: AppBar {}
 
     // Opens the meaning editor's save sheet for the photo; answers a Promise
-    // of true when a memory was saved. The editor is not part of this build
-    // yet, so nothing can be saved and the promise answers false.
+    // of true when a memory was saved.
     function openSaveSheet(photo) {
-        return Promise.resolve(false)
+        return AddMeaningSheets.showAddMeaningSaveSheet(root, photo, "")
     }
 
     PhotoPickerModel {

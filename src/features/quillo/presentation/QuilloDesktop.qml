@@ -32,7 +32,14 @@ Item {
 
     // The meaning editor's save sheet for a session photo; resolves true only when saved.
     function openEditor(photo, initialMood) {
-        return Promise.resolve(false)
+        return AddMeaningSheets.showAddMeaningSaveSheet(root, {
+            assetId: photo.assetId || null,
+            localPath: photo.localPath || null,
+            takenAt: photo.takenAt,
+            title: photo.title,
+            width: photo.width,
+            height: photo.height
+        }, initialMood)
     }
 
     function componentFor(view) {
