@@ -22,7 +22,7 @@ Item {
         : Qt.rect(frame.x + (frame.width - frame.photoWidth) / 2, frame.y + (frame.height - frame.photoHeight) / 2,
                   frame.photoWidth, frame.photoHeight)
 
-    AddMeaningPhotoAspect {
+    AddMeaningPhotoRatio {
         id: aspect
         append: root.append
         assetId: root.assetId

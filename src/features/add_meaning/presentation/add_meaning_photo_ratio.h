@@ -11,7 +11,7 @@ namespace velmora {
 // New photos go by their size (4 : 3 without one). Stored photos go by their
 // stored size and rotation; without one, the file's size is read on a
 // background worker, the frame staying 4 : 3 until it answers.
-class AddMeaningPhotoAspect : public QObject {
+class AddMeaningPhotoRatio : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool append READ append WRITE setAppend NOTIFY inputChanged)
@@ -28,7 +28,7 @@ class AddMeaningPhotoAspect : public QObject {
 public:
     static constexpr qreal kFallbackRatio = 4.0 / 3.0;
 
-    explicit AddMeaningPhotoAspect(QObject* parent = nullptr);
+    explicit AddMeaningPhotoRatio(QObject* parent = nullptr);
 
     [[nodiscard]] bool append() const { return m_append; }
     void setAppend(bool on);

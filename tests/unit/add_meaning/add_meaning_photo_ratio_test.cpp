@@ -1,4 +1,4 @@
-#include "features/add_meaning/presentation/add_meaning_photo_aspect.h"
+#include "features/add_meaning/presentation/add_meaning_photo_ratio.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -24,7 +24,7 @@ struct Input {
 // The ratio once the inputs have settled and any file read has answered.
 qreal ratioOf(const Input& in, bool* wasReading = nullptr)
 {
-    AddMeaningPhotoAspect aspect;
+    AddMeaningPhotoRatio aspect;
     aspect.setAppend(in.append);
     aspect.setAssetId(in.assetId);
     aspect.setLocalPath(in.localPath);
@@ -36,13 +36,13 @@ qreal ratioOf(const Input& in, bool* wasReading = nullptr)
         *wasReading = aspect.reading();
     if (aspect.reading()) {
         EXPECT_DOUBLE_EQ(aspect.aspectRatio(), kFourThree); // laid out 4 : 3 until the worker answers
-        QSignalSpy done(&aspect, &AddMeaningPhotoAspect::readingChanged);
+        QSignalSpy done(&aspect, &AddMeaningPhotoRatio::readingChanged);
         EXPECT_TRUE(done.wait(5000));
     }
     return aspect.aspectRatio();
 }
 
-TEST(AddMeaningPhotoAspect, RatioFromSizesRotationAndFallbacks)
+TEST(AddMeaningPhotoRatio, RatioFromSizesRotationAndFallbacks)
 {
     const QString missing = QStringLiteral("/no/such/dir/photo.jpg");
     struct Case {
@@ -70,7 +70,7 @@ TEST(AddMeaningPhotoAspect, RatioFromSizesRotationAndFallbacks)
     }
 }
 
-TEST(AddMeaningPhotoAspect, StoredPhotoWithoutSizeReadsItsFile)
+TEST(AddMeaningPhotoRatio, StoredPhotoWithoutSizeReadsItsFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wide.png"));
@@ -98,11 +98,11 @@ TEST(AddMeaningPhotoAspect, StoredPhotoWithoutSizeReadsItsFile)
     }
 }
 
-TEST(AddMeaningPhotoAspect, ClampRatio)
+TEST(AddMeaningPhotoRatio, ClampRatio)
 {
-    EXPECT_DOUBLE_EQ(AddMeaningPhotoAspect::clampRatio(std::nan("")), kFourThree);
-    EXPECT_DOUBLE_EQ(AddMeaningPhotoAspect::clampRatio(0.1), 0.45);
-    EXPECT_DOUBLE_EQ(AddMeaningPhotoAspect::clampRatio(1.2), 1.2);
+    EXPECT_DOUBLE_EQ(AddMeaningPhotoRatio::clampRatio(std::nan("")), kFourThree);
+    EXPECT_DOUBLE_EQ(AddMeaningPhotoRatio::clampRatio(0.1), 0.45);
+    EXPECT_DOUBLE_EQ(AddMeaningPhotoRatio::clampRatio(1.2), 1.2);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "features/add_meaning/presentation/add_meaning_photo_aspect.h"
+#include "features/add_meaning/presentation/add_meaning_photo_ratio.h"
 
 #include "core/photo/photo_metadata_readers.h"
 #include "core/presentation/app_photo_source.h"
@@ -12,45 +12,45 @@
 
 namespace velmora {
 
-AddMeaningPhotoAspect::AddMeaningPhotoAspect(QObject* parent)
+AddMeaningPhotoRatio::AddMeaningPhotoRatio(QObject* parent)
     : QObject(parent)
 {
     changed();
 }
 
-void AddMeaningPhotoAspect::setAppend(bool on)
+void AddMeaningPhotoRatio::setAppend(bool on)
 {
     assign(m_append, on);
 }
-void AddMeaningPhotoAspect::setAssetId(const QString& id)
+void AddMeaningPhotoRatio::setAssetId(const QString& id)
 {
     assign(m_assetId, id);
 }
-void AddMeaningPhotoAspect::setLocalPath(const QString& path)
+void AddMeaningPhotoRatio::setLocalPath(const QString& path)
 {
     assign(m_localPath, path);
 }
-void AddMeaningPhotoAspect::setPhotoWidth(int w)
+void AddMeaningPhotoRatio::setPhotoWidth(int w)
 {
     assign(m_width, w);
 }
-void AddMeaningPhotoAspect::setPhotoHeight(int h)
+void AddMeaningPhotoRatio::setPhotoHeight(int h)
 {
     assign(m_height, h);
 }
-void AddMeaningPhotoAspect::setRotation(int degrees)
+void AddMeaningPhotoRatio::setRotation(int degrees)
 {
     assign(m_rotation, degrees);
 }
 
-qreal AddMeaningPhotoAspect::clampRatio(qreal ratio)
+qreal AddMeaningPhotoRatio::clampRatio(qreal ratio)
 {
     if (std::isnan(ratio))
         return kFallbackRatio;
     return std::clamp<qreal>(ratio, 0.45, 1.9);
 }
 
-qreal AddMeaningPhotoAspect::readFileRatio(const QString& path, int rotationDegrees)
+qreal AddMeaningPhotoRatio::readFileRatio(const QString& path, int rotationDegrees)
 {
     // The size the photo is shown at upright, read from the file's own headers.
     const QSize size = resolvePhotoPixelSizeSync(path);
@@ -61,7 +61,7 @@ qreal AddMeaningPhotoAspect::readFileRatio(const QString& path, int rotationDegr
 }
 
 // Inputs arrive one property at a time; work out the ratio once they are all in.
-void AddMeaningPhotoAspect::changed()
+void AddMeaningPhotoRatio::changed()
 {
     if (m_scheduled)
         return;
@@ -74,14 +74,14 @@ void AddMeaningPhotoAspect::changed()
     });
 }
 
-void AddMeaningPhotoAspect::refresh()
+void AddMeaningPhotoRatio::refresh()
 {
     ++m_scheduledRound;
     m_scheduled = false;
     recompute();
 }
 
-void AddMeaningPhotoAspect::recompute()
+void AddMeaningPhotoRatio::recompute()
 {
     const quint64 generation = ++m_generation;
     setReading(false);
@@ -116,10 +116,10 @@ void AddMeaningPhotoAspect::recompute()
         setReading(false);
         setRatio(clampRatio(watcher->result()));
     });
-    watcher->setFuture(QtConcurrent::run(&AddMeaningPhotoAspect::readFileRatio, *file, m_rotation));
+    watcher->setFuture(QtConcurrent::run(&AddMeaningPhotoRatio::readFileRatio, *file, m_rotation));
 }
 
-void AddMeaningPhotoAspect::setRatio(qreal ratio)
+void AddMeaningPhotoRatio::setRatio(qreal ratio)
 {
     if (qFuzzyCompare(ratio, m_ratio))
         return;
@@ -127,7 +127,7 @@ void AddMeaningPhotoAspect::setRatio(qreal ratio)
     Q_EMIT aspectRatioChanged();
 }
 
-void AddMeaningPhotoAspect::setReading(bool on)
+void AddMeaningPhotoRatio::setReading(bool on)
 {
     if (on == m_reading)
         return;
