@@ -646,9 +646,13 @@ QCoro::Task<> QuilloSessionController::scanFolder(QString folder, bool recursive
     try {
         if (!m_db)
             throw StateError(QStringLiteral("no database"));
-        auto registeredJob = fetchRegisteredLocalPaths(*m_db);
+        AppDatabase* db = m_db;
+        auto registeredJob = fetchRegisteredLocalPaths(*db);
         registered = co_await registeredJob;
-        auto passedJob = fetchPassedLocalPaths(*m_db);
+        // The screen may have gone while the store answered.
+        if (!self)
+            co_return;
+        auto passedJob = fetchPassedLocalPaths(*db);
         passed = co_await passedJob;
     } catch (...) {
         if (self) {
