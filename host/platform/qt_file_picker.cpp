@@ -2,12 +2,12 @@
 
 #include <QCoroSignal>
 #include <QFileDialog>
-#include <QPointer>
+#include <memory>
 
 namespace velmora {
 
 namespace {
-QString nameFilter(const QStringList& extensions)
+QString nameFilter(const QString& label, const QStringList& extensions)
 {
     QStringList patterns;
     for (const QString& ext : extensions) {
@@ -15,52 +15,81 @@ QString nameFilter(const QStringList& extensions)
         if (ext.toLower() != ext.toUpper())
             patterns << QStringLiteral("*.") + ext.toUpper();
     }
-    return QStringLiteral("画像 (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return QStringLiteral("%1 (%2)").arg(label, patterns.join(QLatin1Char(' ')));
 }
 
-QCoro::Task<std::optional<QString>> runDialog(QFileDialog* dialog)
+std::optional<QString> answerOf(const PortalFileChooser::Answer& answer)
 {
-    QPointer<QFileDialog> guard(dialog);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (answer.outcome == PortalFileChooser::Outcome::Chosen)
+        return answer.path;
+    return std::nullopt;
+}
+
+// The dialog stays ours until it has answered: awaiting a signal resumes through
+// the event loop, and a dialog deleted on close would take that resumption with it.
+QCoro::Task<std::optional<QString>> runDialog(std::unique_ptr<QFileDialog> dialog, QPointer<QWindow> over)
+{
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (over) {
+        dialog->winId();
+        if (QWindow* handle = dialog->windowHandle())
+            handle->setTransientParent(over);
+    }
     dialog->open();
-    const auto result = co_await qCoro(dialog, &QFileDialog::finished);
-    if (!guard || result != QDialog::Accepted || guard->selectedFiles().isEmpty())
-        co_return std::nullopt;
-    co_return guard->selectedFiles().first();
+    const auto result = co_await qCoro(dialog.get(), &QDialog::finished);
+    std::optional<QString> answer;
+    if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        answer = dialog->selectedFiles().constFirst();
+    dialog.release()->deleteLater();
+    co_return answer;
 }
 } // namespace
 
+QtFilePicker::QtFilePicker(QWindow* window, QDBusConnection portalBus, QObject* parent)
+    : FilePicker(parent)
+    , m_window(window)
+    , m_portal(std::move(portalBus))
+{
+}
+
 QCoro::Task<std::optional<QString>> QtFilePicker::chooseFolder(QString title)
 {
-    auto* dialog = new QFileDialog(nullptr, title);
+    const auto viaPortal = co_await m_portal.openFolder(m_window, title);
+    if (viaPortal.outcome != PortalFileChooser::Outcome::Unavailable)
+        co_return answerOf(viaPortal);
+    auto dialog = std::make_unique<QFileDialog>(nullptr, title);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
-    co_return co_await runDialog(dialog);
+    co_return co_await runDialog(std::move(dialog), m_window);
 }
 
 QCoro::Task<std::optional<QString>> QtFilePicker::chooseFile(QString title, QStringList extensions)
 {
-    auto* dialog = new QFileDialog(nullptr, title);
+    const auto viaPortal = co_await m_portal.openFile(m_window, title, extensions);
+    if (viaPortal.outcome != PortalFileChooser::Outcome::Unavailable)
+        co_return answerOf(viaPortal);
+    auto dialog = std::make_unique<QFileDialog>(nullptr, title);
     dialog->setFileMode(QFileDialog::ExistingFile);
     if (!extensions.isEmpty())
-        dialog->setNameFilter(nameFilter(extensions));
-    co_return co_await runDialog(dialog);
+        dialog->setNameFilter(nameFilter(QStringLiteral("画像"), extensions));
+    co_return co_await runDialog(std::move(dialog), m_window);
 }
 
 QCoro::Task<std::optional<QString>> QtFilePicker::chooseSaveLocation(
     QString title, QString suggestedName, QStringList extensions)
 {
-    auto* dialog = new QFileDialog(nullptr, title);
+    const auto viaPortal = co_await m_portal.saveFile(m_window, title, suggestedName, extensions);
+    if (viaPortal.outcome != PortalFileChooser::Outcome::Unavailable)
+        co_return answerOf(viaPortal);
+    auto dialog = std::make_unique<QFileDialog>(nullptr, title);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->selectFile(suggestedName);
     if (!extensions.isEmpty()) {
-        QStringList patterns;
-        for (const QString& ext : extensions)
-            patterns << QStringLiteral("*.") + ext;
-        dialog->setNameFilter(patterns.join(QLatin1Char(' ')));
+        dialog->setNameFilter(nameFilter(extensions.join(QLatin1Char('/')).toUpper(), extensions));
+        dialog->setDefaultSuffix(extensions.constFirst());
     }
-    co_return co_await runDialog(dialog);
+    co_return co_await runDialog(std::move(dialog), m_window);
 }
 
 } // namespace velmora

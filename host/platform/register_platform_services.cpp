@@ -17,7 +17,7 @@ namespace velmora {
 
 void registerPlatformServices(PlatformRegistry& registry, QQuickWindow* mainWindow, QObject* owner)
 {
-    registry.registerService(channels::FilePicker, new QtFilePicker(owner));
+    registry.registerService(channels::FilePicker, new QtFilePicker(mainWindow, QDBusConnection::sessionBus(), owner));
     registry.registerService(channels::Keychain, new SecretServiceKeychain(QStringLiteral("velmora"), owner));
     registry.registerService(channels::Bookmarks, new LinuxBookmarkFacility(owner));
     registry.registerService(channels::PackageInfo, new HostPackageInfo(owner));

@@ -21,25 +21,27 @@ void qml_register_types_Velmora();
 
 namespace velmora {
 
-namespace {
-void installJapanese()
+
+int AppUi::installJapanese()
 {
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    // The toolkit's own texts (dialog buttons, context menus) in Japanese, where shipped.
+    static int installed = -1;
+    if (installed >= 0)
+        return installed;
+    installed = 0;
     for (const char* name : {"qtbase", "qtdeclarative"}) {
         auto* translator = new QTranslator(QCoreApplication::instance());
         if (translator->load(QLocale(QLocale::Japanese), QLatin1String(name), QStringLiteral("_"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(translator);
-        else
+            ++installed;
+        } else {
+            qWarning("no Japanese translation of %s: the toolkit's dialogs stay in English", name);
             delete translator;
+        }
     }
+    return installed;
 }
-} // namespace
 
 AppUi::AppUi(AppServices& services, QObject* parent)
     : QObject(parent)
@@ -49,6 +51,12 @@ AppUi::AppUi(AppServices& services, QObject* parent)
 
 AppUi::~AppUi()
 {
+    // The engine may be kept alive by its pixmap reader; its decodes must not be.
+    if (m_engine) {
+        if (auto* photos = dynamic_cast<PhotoImageProvider*>(
+                m_engine->imageProvider(QLatin1String(PhotoImageProvider::kProviderId))))
+            photos->shutdown();
+    }
     delete m_root;
 }
 
@@ -77,6 +85,10 @@ bool AppUi::start(QQuickWindow* window)
         fonts->setTextScale(dimensions->textScale());
         connect(dimensions, &AppDimensions::textScaleChanged, fonts, [dimensions, fonts] { fonts->setTextScale(dimensions->textScale()); });
     }
+
+    // Qt.quit() only asks the engine; the application is ours to end.
+    connect(m_engine.get(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit,
+        Qt::QueuedConnection);
 
     QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Velmora/app/VelmoraApp.qml")));
     QObject* object = component.beginCreate(m_engine->rootContext());

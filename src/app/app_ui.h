@@ -27,6 +27,10 @@ public:
     // Prepares an engine the way the app needs it (import path, language, singletons).
     static void configureEngine(QQmlEngine& engine, AppServices& services);
 
+    // Japanese for the app and for the toolkit's own texts (file dialogs, menus).
+    // Answers how many of the toolkit's translations were found.
+    static int installJapanese();
+
 private:
     AppServices& m_services;
     std::unique_ptr<QQmlEngine> m_engine;
