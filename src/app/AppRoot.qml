@@ -34,6 +34,13 @@ Item {
         }
     }
 
+    // Ctrl+Q closes the app from any screen, as desktop apps do.
+    Shortcut {
+        sequences: [StandardKey.Quit]
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
+    }
+
     // The one top notification, above every routed page and every open panel
     // (an editor's save error shows over the editor); it never takes a click.
     NotificationLayer {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <QRunnable>
 #include <QThread>
 #include <QUrl>
@@ -97,32 +98,32 @@ QImage decodeWithReader(const QString& path, const QSize& requestedSize, QString
     return image;
 }
 
-class PhotoImageResponse : public QQuickImageResponse, public QRunnable {
+// The engine owns a response and may delete it at any moment (a cancelled
+// request, a closing window) while its decode still runs or waits on the pool.
+// So the decode is a separate job; the two meet only under the link's mutex.
+struct ResponseLink {
+    QMutex mutex;
+    class PhotoImageResponse* response = nullptr;
+};
+
+class PhotoImageResponse : public QQuickImageResponse {
 public:
-    PhotoImageResponse(QString path, QSize requestedSize, std::shared_ptr<PhotoImageCache> cache)
-        : m_path(std::move(path))
-        , m_requestedSize(requestedSize)
-        , m_cache(std::move(cache))
+    explicit PhotoImageResponse(std::shared_ptr<ResponseLink> link)
+        : m_link(std::move(link))
     {
-        setAutoDelete(false);
+        m_link->response = this;
+    }
+    ~PhotoImageResponse() override
+    {
+        QMutexLocker lock(&m_link->mutex);
+        m_link->response = nullptr;
     }
 
-    void run() override
+    // Called by the job with the link locked.
+    void deliver(QImage image, QString error)
     {
-        const QFileInfo info(m_path);
-        const QString key = QStringLiteral("%1|%2x%3|%4|%5")
-                                .arg(m_path)
-                                .arg(m_requestedSize.width())
-                                .arg(m_requestedSize.height())
-                                .arg(info.size())
-                                .arg(info.lastModified().toMSecsSinceEpoch());
-        if (auto cached = m_cache->find(key)) {
-            m_image = *cached;
-        } else {
-            m_image = PhotoImageProvider::decode(m_path, m_requestedSize, &m_error);
-            if (!m_image.isNull())
-                m_cache->insert(key, m_image);
-        }
+        m_image = std::move(image);
+        m_error = std::move(error);
         emit finished();
     }
 
@@ -133,11 +134,56 @@ public:
     QString errorString() const override { return m_image.isNull() ? m_error : QString(); }
 
 private:
+    std::shared_ptr<ResponseLink> m_link;
+    QImage m_image;
+    QString m_error;
+};
+
+class DecodeJob : public QRunnable {
+public:
+    DecodeJob(QString path, QSize requestedSize, std::shared_ptr<PhotoImageCache> cache,
+        std::shared_ptr<ResponseLink> link)
+        : m_path(std::move(path))
+        , m_requestedSize(requestedSize)
+        , m_cache(std::move(cache))
+        , m_link(std::move(link))
+    {
+    }
+
+    void run() override
+    {
+        {
+            // Gone before its turn came: nobody waits for this photo any more.
+            QMutexLocker lock(&m_link->mutex);
+            if (!m_link->response)
+                return;
+        }
+        const QFileInfo info(m_path);
+        const QString key = QStringLiteral("%1|%2x%3|%4|%5")
+                                .arg(m_path)
+                                .arg(m_requestedSize.width())
+                                .arg(m_requestedSize.height())
+                                .arg(info.size())
+                                .arg(info.lastModified().toMSecsSinceEpoch());
+        QImage image;
+        QString error;
+        if (auto cached = m_cache->find(key)) {
+            image = *cached;
+        } else {
+            image = PhotoImageProvider::decode(m_path, m_requestedSize, &error);
+            if (!image.isNull())
+                m_cache->insert(key, image);
+        }
+        QMutexLocker lock(&m_link->mutex);
+        if (m_link->response)
+            m_link->response->deliver(std::move(image), std::move(error));
+    }
+
+private:
     QString m_path;
     QSize m_requestedSize;
     std::shared_ptr<PhotoImageCache> m_cache;
-    QImage m_image;
-    QString m_error;
+    std::shared_ptr<ResponseLink> m_link;
 };
 
 } // namespace
@@ -181,13 +227,20 @@ PhotoImageProvider::PhotoImageProvider()
 
 PhotoImageProvider::~PhotoImageProvider()
 {
+    shutdown();
+}
+
+void PhotoImageProvider::shutdown()
+{
+    m_pool.clear();
     m_pool.waitForDone();
 }
 
 QQuickImageResponse* PhotoImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
 {
-    auto* response = new PhotoImageResponse(QUrl::fromPercentEncoding(id.toUtf8()), requestedSize, m_cache);
-    m_pool.start(response);
+    auto link = std::make_shared<ResponseLink>();
+    auto* response = new PhotoImageResponse(link);
+    m_pool.start(new DecodeJob(QUrl::fromPercentEncoding(id.toUtf8()), requestedSize, m_cache, std::move(link)));
     return response;
 }
 

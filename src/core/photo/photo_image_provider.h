@@ -40,6 +40,9 @@ public:
     void clearCache() { m_cache->clear(); }
     // Blocks until every started decode has finished.
     void waitForDone() { m_pool.waitForDone(); }
+    // Drops the decodes that have not started and waits for the running ones:
+    // none may outlive the user interface (libheif is torn down at exit).
+    void shutdown();
     [[nodiscard]] PhotoImageCache& cache() { return *m_cache; }
 
     // The image URL for a file path.

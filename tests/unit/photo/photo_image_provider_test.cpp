@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQuickTextureFactory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -112,4 +113,33 @@ TEST_F(PhotoImages, HeicAppliesItsOwnRotationOnce)
     // Stored 4032 x 3024 with a 270-degree irot (and EXIF orientation 6): shown portrait.
     const QImage image = request(m_provider, phone, QSize(300, 400));
     EXPECT_EQ(image.size(), QSize(300, 400));
+}
+
+// The engine deletes responses it no longer wants (a cancelled request, a closed
+// window) while their decodes still wait on the pool or run. Nothing may touch
+// a deleted response afterwards, and a decode nobody waits for is skipped.
+TEST(PhotoImageResponses, DeletedWhileDecodingIsSafe)
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    QImage big(2400, 1600, QImage::Format_RGB32);
+    big.fill(qRgb(90, 120, 150));
+    for (int i = 0; i < 4; ++i) {
+        paths << dir.filePath(QStringLiteral("big%1.jpg").arg(i));
+        ASSERT_TRUE(big.save(paths.last(), "JPEG", 90));
+    }
+    const QString heic = QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/heif/exif-samples/heic/mobile/iphone_13_pro_max.HEIC");
+    if (QFileInfo::exists(heic))
+        paths << heic;
+
+    for (int round = 0; round < 20; ++round) {
+        PhotoImageProvider provider;
+        for (int i = 0; i < 24; ++i) {
+            const QUrl url = PhotoImageProvider::urlFor(paths[i % paths.size()]);
+            delete provider.requestImageResponse(
+                url.toString().mid(QStringLiteral("image://photo/").size()), QSize(800 + round, 600));
+        }
+        provider.waitForDone();
+    }
+    SUCCEED();
 }
