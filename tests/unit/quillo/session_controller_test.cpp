@@ -293,6 +293,22 @@ TEST_F(SessionControllerTest, EmptyFolderGoesStraightToAllDone)
     EXPECT_EQ(c->count(), 0);
 }
 
+// A folder that has gone (a drive unplugged, the folder deleted) is an error
+// with a retry, never "all written"; once it is back, retry scans it.
+TEST_F(SessionControllerTest, MissingFolderIsAnErrorNotAllDone)
+{
+    writePhotos(2);
+    const QString moved = m_folder.path() + QStringLiteral("-away");
+    ASSERT_TRUE(QDir().rename(m_folder.path(), moved));
+    auto c = folderSession();
+    ASSERT_TRUE(waitFor([&] { return showing(*c, View::Error); }));
+    EXPECT_TRUE(c->message().contains(QStringLiteral("フォルダが見つかりませんでした")));
+    ASSERT_TRUE(QDir().rename(moved, m_folder.path()));
+    c->retry();
+    ASSERT_TRUE(waitFor([&] { return showing(*c, View::Photo); }));
+    EXPECT_EQ(c->count(), 2);
+}
+
 TEST_F(SessionControllerTest, MissingPassedFilesGiveTheNotice)
 {
     await(m_db->passedPhotosDao().passPhoto(LocalPathSourceKey{path(9)}, QDateTime(QDate(2024, 5, 9), QTime(9, 0))));

@@ -10,6 +10,7 @@
 #include "features/quillo/data/quillo_store_calls.h"
 
 #include <QCoroSignal>
+#include <QFileInfo>
 #include <QMetaEnum>
 #include <QQmlEngine>
 
@@ -18,6 +19,9 @@ namespace velmora {
 namespace {
 const char* const kLoadFailedMessage = "写真の読み込みに失敗しました。時間を置いて再試行してください。";
 const char* const kPassFailedMessage = "また今度にできませんでした。もう一度お試しください。";
+// A folder that is gone (moved, deleted, a drive unplugged) must not read as "all done".
+const char* const kFolderMissingMessage
+    = "フォルダが見つかりませんでした。移動したか、ドライブが外されたのかもしれません。";
 const char* const kSomeUnreadableMessage = "一部のファイル・フォルダを読み込めませんでした";
 const char* const kMissingFilesNotice = "この月の写真が見つかりませんでした。フォルダの場所が変わったのかもしれません。";
 
@@ -597,6 +601,11 @@ void QuilloSessionController::startFolderSession(const QString& folder, bool fir
     m_pendingFolder = folder;
     rebuild();
     auto next = [this, folder] {
+        if (!QFileInfo(folder).isDir()) {
+            m_scanError = QString::fromUtf8(kFolderMissingMessage);
+            endFolderSession(true);
+            return;
+        }
         bool recursive = m_recursive;
         if (folder != m_lastScannedFolder) {
             if (folderHasSubdirectory(folder)) {
