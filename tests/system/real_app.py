@@ -1,0 +1,204 @@
+"""Drives the real velmora program under Xvfb with xdotool: real windows,
+real dialogs, real mouse and keys, throw-away XDG folders.
+
+Waits are on the store, on windows appearing, or on the process ending;
+sleeps only give the interface a moment between two inputs.
+"""
+
+import os
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77  # ctest's skip code for this suite
+
+
+class Failure(Exception):
+    pass
+
+
+def need(*tools):
+    missing = [t for t in tools if shutil.which(t) is None]
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        sys.exit(SKIP)
+
+
+def wait_until(what, predicate, timeout=20.0, step=0.1):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    raise Failure("timed out waiting for " + what)
+
+
+class Display:
+    """A private X server for one test run."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                raise Failure("Xvfb did not start")
+            number += chunk
+        os.close(read)
+        self.name = ":" + number.decode().strip()
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait(10)
+
+
+class App:
+    """One run of the program with its own data, config and cache folders."""
+
+    def __init__(self, binary, display, args=(), onboarded=True, home=None):
+        self.home = home or tempfile.mkdtemp(prefix="velmora-real-")
+        self.display = display
+        env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "XDG_", "DBUS_"))}
+        env.update({
+            "DISPLAY": display.name,
+            "QT_QPA_PLATFORM": "xcb",
+            "XDG_DATA_HOME": os.path.join(self.home, "data"),
+            "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
+            "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
+            "XDG_RUNTIME_DIR": os.path.join(self.home, "runtime"),
+            # No desktop portal here: the app must fall back to its own dialog.
+            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(self.home, "no-bus"),
+        })
+        for key in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"):
+            os.makedirs(os.path.join(env[key], "velmora") if key != "XDG_RUNTIME_DIR" else env[key], exist_ok=True)
+        os.chmod(env["XDG_RUNTIME_DIR"], 0o700)
+        if onboarded:
+            with open(os.path.join(env["XDG_CONFIG_HOME"], "velmora", "velmora.ini"), "w") as f:
+                f.write("[General]\nonboarding_complete=true\n")
+        self.env = env
+        self.db_path = os.path.join(env["XDG_DATA_HOME"], "velmora", "velmora.sqlite")
+        self.log = open(os.path.join(self.home, "app.log"), "w")
+        self.proc = subprocess.Popen([binary, "--size", "1200x800", *args], env=env,
+                                     stdout=self.log, stderr=subprocess.STDOUT)
+        try:
+            self.window = self.wait_window("^Velmora$")
+        except Failure:
+            self.close()
+            print(self.log_text()[-3000:])
+            raise
+
+    # --- X -----------------------------------------------------------------
+    def xdo(self, *args, check=True):
+        result = subprocess.run(["xdotool", *args], env={**os.environ, "DISPLAY": self.display.name},
+                                capture_output=True, text=True, timeout=20)
+        if check and result.returncode != 0:
+            raise Failure("xdotool %s: %s" % (" ".join(args), result.stderr.strip()))
+        return result.stdout
+
+    def windows(self, name):
+        return self.xdo("search", "--onlyvisible", "--name", name, check=False).split()
+
+    def wait_window(self, name, timeout=30.0):
+        def found():
+            if self.proc.poll() is not None:
+                raise Failure("the app ended (%s) while waiting for %s" % (self.proc.returncode, name))
+            ids = self.windows(name)
+            return ids[0] if ids else None
+        return wait_until("a window named " + name, found, timeout)
+
+    def wait_window_gone(self, window, timeout=10.0):
+        wait_until("window %s to close" % window,
+                   lambda: window not in self.xdo("search", "--onlyvisible", "--name", ".", check=False).split(),
+                   timeout)
+
+    def click(self, x, y, window=None):
+        """Clicks at (x, y) inside the window, like a mouse would."""
+        self.xdo("mousemove", "--window", window or self.window, str(x), str(y))
+        time.sleep(0.15)
+        self.xdo("click", "1")
+
+    def key(self, *keys):
+        self.xdo("key", "--delay", "60", *keys)
+
+    def type(self, text):
+        self.xdo("type", "--delay", "40", text)
+
+    def focus(self, window=None):
+        self.xdo("windowfocus", "--sync", window or self.window, check=False)
+
+    def pixel(self, x, y):
+        """The (r, g, b) the window shows at (x, y)."""
+        grab = subprocess.run(["import", "-display", self.display.name, "-window", self.window,
+                               "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "rgb:-"],
+                              capture_output=True, timeout=20)
+        data = grab.stdout
+        return tuple(data[:3]) if len(data) >= 3 else None
+
+    def wait_pixel(self, what, x, y, predicate, timeout=20.0):
+        wait_until(what, lambda: (lambda p: p is not None and predicate(p))(self.pixel(x, y)), timeout, 0.2)
+
+    def shot(self, name):
+        """With VELMORA_REAL_SHOTS=DIR, saves the screen as DIR/name.png."""
+        folder = os.environ.get("VELMORA_REAL_SHOTS")
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            subprocess.run(["import", "-display", self.display.name, "-window", "root",
+                            os.path.join(folder, name + ".png")], check=False)
+
+    # --- the store ---------------------------------------------------------
+    def scalar(self, sql):
+        if not os.path.exists(self.db_path):
+            return None
+        con = sqlite3.connect("file:%s?mode=ro" % self.db_path, uri=True, timeout=5)
+        try:
+            return con.execute(sql).fetchone()[0]
+        except sqlite3.OperationalError:
+            return None
+        finally:
+            con.close()
+
+    def wait_scalar(self, what, sql, expected, timeout=15.0):
+        wait_until(what, lambda: self.scalar(sql) == expected, timeout)
+
+    # --- end ---------------------------------------------------------------
+    def quit(self, timeout=20.0):
+        """Ctrl+Q, then the exit code."""
+        self.focus()
+        self.key("ctrl+q")
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            raise Failure("the app did not quit on Ctrl+Q")
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait(10)
+        self.log.close()
+
+    def log_text(self):
+        with open(os.path.join(self.home, "app.log")) as f:
+            return f.read()
+
+
+def make_photos(folder, count, ext="jpg"):
+    """Plain JPEGs whose file times give the session order."""
+    os.makedirs(folder, exist_ok=True)
+    paths = []
+    for i in range(count):
+        path = os.path.join(folder, "%02d.%s" % (i + 1, ext))
+        colour = ["skyblue", "salmon", "khaki", "plum", "palegreen"][i % 5]
+        subprocess.run(["convert", "-size", "640x480", "xc:" + colour, path], check=True)
+        stamp = 1717200000 + i * 86400
+        os.utime(path, (stamp, stamp))
+        paths.append(path)
+    return paths

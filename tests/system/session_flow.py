@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""The first run of a new user, on the real program: home, the folder card,
+the real folder dialog (cancelled once, then used), passing with Space,
+writing with Enter, typing and Ctrl+Enter, Space again right after the editor
+closed, then the rows in the store. Then quitting while photos decode.
+
+usage: session_flow.py VELMORA_BINARY
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from real_app import App, Display, Failure, make_photos, need, wait_until  # noqa: E402
+
+# Places on the 1200 x 800 window (the desktop layout).
+HOME_WRITE_BUTTON = (773, 500)     # home: "綴る"
+FOLDER_CARD = (600, 284)           # mode selection: "フォルダを選択"
+FOLDER_ICON = (366, 290)           # mode selection: the card's box picture (tan)
+WRITE_BUTTON = (660, 760)          # session: "言葉を綴る", dark once a photo is shown
+SAVE_BUTTON = (920, 696)           # editor: "保存", dark while the editor is open
+
+
+def dark(rgb):
+    return sum(rgb) < 400
+
+
+def tan(rgb):
+    return abs(rgb[0] - 211) < 20 and abs(rgb[1] - 168) < 20 and abs(rgb[2] - 110) < 20
+
+
+def open_folder_dialog(app):
+    """Clicks the folder card until its dialog shows (a click during the page's
+    entrance may land before the card is in place); a disabled card never opens one."""
+    for _ in range(3):
+        app.click(*FOLDER_CARD)
+        try:
+            return app.wait_window("^フォルダを選択$", timeout=5.0)
+        except Failure:
+            continue
+    raise Failure("the folder card opened no dialog")
+
+PASSED = "SELECT COUNT(*) FROM passed_photos"
+WRITTEN = "SELECT COUNT(*) FROM meanings WHERE body <> ''"
+
+
+def first_session(binary, display):
+    folder = os.path.join(tempfile.mkdtemp(prefix="velmora-photos-"), "summer-trip")  # xdotool types ASCII reliably
+    photos = make_photos(folder, 4)
+    app = App(binary, display)
+    try:
+        app.wait_pixel("home", *FOLDER_ICON, lambda rgb: rgb == (245, 237, 228))
+        app.click(*HOME_WRITE_BUTTON)
+        app.wait_pixel("the mode selection", *FOLDER_ICON, tan)
+        time.sleep(0.5)
+
+        # Cancel the real dialog once: the cards must come back.
+        dialog = open_folder_dialog(app)
+        app.focus(dialog)
+        app.key("Escape")
+        app.wait_window_gone(dialog)
+        app.shot("0-cancelled")
+        time.sleep(0.5)
+
+        # Again, and this time choose the folder by typing its path.
+        dialog = open_folder_dialog(app)
+        app.focus(dialog)
+        time.sleep(0.5)
+        app.key("ctrl+a")
+        app.type(folder)
+        app.shot("0-dialog")
+        app.key("Return")
+        app.wait_window_gone(dialog)
+        app.focus()
+
+        # The session shows its first photo once scanned: Space passes it.
+        app.wait_pixel("the session's first photo", *WRITE_BUTTON, dark)
+        app.key("space")
+        app.wait_scalar("one passed photo", PASSED, 1)
+
+        # Enter opens the editor; type, save with Ctrl+Enter.
+        app.shot("1-session")
+        app.key("Return")
+        app.wait_pixel("the editor", *SAVE_BUTTON, dark)
+        time.sleep(0.5)
+        app.shot("2-editor")
+        app.type("umi no nioi")
+        time.sleep(0.3)
+        app.shot("3-typed")
+        app.key("ctrl+Return")
+        app.wait_scalar("the written memory", WRITTEN, 1)
+        body = app.scalar("SELECT body FROM meanings WHERE body <> ''")
+        if body != "umi no nioi":
+            raise Failure("stored body is %r" % body)
+
+        # Right after the editor closed, without a click, Space works again.
+        app.wait_pixel("the editor to close", *SAVE_BUTTON, lambda rgb: not dark(rgb))
+        app.wait_pixel("the next photo", *WRITE_BUTTON, dark)
+        app.key("space")
+        app.wait_scalar("a second pass after the editor closed", PASSED, 2)
+
+        written = app.scalar("SELECT p.local_path FROM meanings m JOIN photos p ON p.id = m.photo_id")
+        if written != photos[1]:
+            raise Failure("the memory belongs to %r, not the second photo" % written)
+        code = app.quit()
+        if code != 0:
+            raise Failure("exit code %s" % code)
+    except Failure:
+        app.shot("failure")
+        print(app.log_text()[-3000:])
+        raise
+    finally:
+        app.close()
+
+
+def quit_while_decoding(binary, display, rounds=8):
+    """Quits right after a session opened, while its photos still decode."""
+    source = os.environ.get("VELMORA_SHARED_PHOTOS_DIR", "")
+    heics = []
+    for rel in ("heif/exif-samples/heic/mobile/iphone_13_pro_max.HEIC",
+                "heif/exiv2/test/data/2021-02-13-1929.heic",
+                "heif/heif_conformance/conformance_files/C007.heic"):
+        path = os.path.join(source, rel)
+        if os.path.exists(path):
+            heics.append(path)
+    folder = tempfile.mkdtemp(prefix="velmora-heic-")
+    if heics:
+        for i, path in enumerate(heics * 2):
+            shutil.copy(path, os.path.join(folder, "%02d.heic" % i))
+    else:
+        make_photos(folder, 6)
+    for round_ in range(rounds):
+        app = App(binary, display, args=["--route", "/quillo", "--extra", folder])
+        try:
+            time.sleep(0.3 + 0.25 * (round_ % 5))
+            code = app.quit()
+            if code != 0:
+                print(app.log_text()[-3000:])
+                raise Failure("round %d: exit code %s" % (round_, code))
+        finally:
+            app.close()
+
+
+def main():
+    need("Xvfb", "xdotool", "convert", "import")
+    binary = sys.argv[1]
+    scratch = tempfile.TemporaryDirectory(prefix="velmora-system-")
+    tempfile.tempdir = scratch.name
+    display = Display()
+    try:
+        first_session(binary, display)
+        print("first session: passed")
+        quit_while_decoding(binary, display)
+        print("quit while decoding: passed")
+    finally:
+        display.close()
+        scratch.cleanup()
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        sys.exit(1)
