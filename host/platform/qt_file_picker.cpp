@@ -1,7 +1,10 @@
 #include "platform/qt_file_picker.h"
 
 #include <QCoroSignal>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <memory>
 
 namespace velmora {
@@ -16,6 +19,13 @@ QString nameFilter(const QString& label, const QStringList& extensions)
             patterns << QStringLiteral("*.") + ext.toUpper();
     }
     return QStringLiteral("%1 (%2)").arg(label, patterns.join(QLatin1Char(' ')));
+}
+
+// Where photos usually are: the pictures folder, else home.
+QString startFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 std::optional<QString> answerOf(const PortalFileChooser::Answer& answer)
@@ -57,7 +67,7 @@ QCoro::Task<std::optional<QString>> QtFilePicker::chooseFolder(QString title)
     const auto viaPortal = co_await m_portal.openFolder(m_window, title);
     if (viaPortal.outcome != PortalFileChooser::Outcome::Unavailable)
         co_return answerOf(viaPortal);
-    auto dialog = std::make_unique<QFileDialog>(nullptr, title);
+    auto dialog = std::make_unique<QFileDialog>(nullptr, title, startFolder());
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     co_return co_await runDialog(std::move(dialog), m_window);
@@ -68,7 +78,7 @@ QCoro::Task<std::optional<QString>> QtFilePicker::chooseFile(QString title, QStr
     const auto viaPortal = co_await m_portal.openFile(m_window, title, extensions);
     if (viaPortal.outcome != PortalFileChooser::Outcome::Unavailable)
         co_return answerOf(viaPortal);
-    auto dialog = std::make_unique<QFileDialog>(nullptr, title);
+    auto dialog = std::make_unique<QFileDialog>(nullptr, title, startFolder());
     dialog->setFileMode(QFileDialog::ExistingFile);
     if (!extensions.isEmpty())
         dialog->setNameFilter(nameFilter(QStringLiteral("画像"), extensions));
@@ -81,7 +91,7 @@ QCoro::Task<std::optional<QString>> QtFilePicker::chooseSaveLocation(
     const auto viaPortal = co_await m_portal.saveFile(m_window, title, suggestedName, extensions);
     if (viaPortal.outcome != PortalFileChooser::Outcome::Unavailable)
         co_return answerOf(viaPortal);
-    auto dialog = std::make_unique<QFileDialog>(nullptr, title);
+    auto dialog = std::make_unique<QFileDialog>(nullptr, title, QDir::homePath());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->selectFile(suggestedName);
