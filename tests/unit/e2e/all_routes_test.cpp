@@ -1,0 +1,66 @@
+#include "app/router/route_table.h"
+#include "app/router/router.h"
+#include "app_driver.h"
+
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+// Collects what the QML engine reports while it is installed.
+class QmlMessages {
+public:
+    QmlMessages() { s_current = this, m_previous = qInstallMessageHandler(&QmlMessages::handle); }
+    ~QmlMessages() { qInstallMessageHandler(m_previous), s_current = nullptr; }
+    QStringList take() { return std::exchange(m_lines, {}); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        // Errors from QML files and bindings, and any warning at all from a screen.
+        if (s_current && (text.contains(QLatin1String(".qml")) || type >= QtCriticalMsg))
+            s_current->m_lines << text;
+        if (s_current && s_current->m_previous)
+            s_current->m_previous(type, context, text);
+    }
+    static inline QmlMessages* s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    QStringList m_lines;
+};
+
+QString concreteLocation(const QString& pattern)
+{
+    QString location = pattern;
+    location.replace(QStringLiteral(":year"), QStringLiteral("2024"));
+    location.replace(QStringLiteral(":month"), QStringLiteral("6"));
+    location.replace(QStringLiteral(":photoId"), QStringLiteral("1"));
+    return location;
+}
+
+} // namespace
+
+// Every page of the route table loads and lays out at both window widths
+// without a single QML error or warning.
+TEST(AllRoutes, EveryPageLoadsWithoutQmlErrors)
+{
+    AppDriver app;
+    QmlMessages messages;
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    messages.take();
+    for (const int width : { 1200, 799 }) {
+        app.window()->resize(width, 800);
+        for (const RouteDefinition& route : routeTable()) {
+            const QString location = concreteLocation(route.pattern);
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2 wide").arg(location).arg(width)));
+            app.services().router()->go(location);
+            app.settle(600);
+            EXPECT_FALSE(app.topScreen().isEmpty());
+            const QStringList lines = messages.take();
+            EXPECT_TRUE(lines.isEmpty()) << qPrintable(lines.join(QLatin1Char('\n')));
+        }
+    }
+}
