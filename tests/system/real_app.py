@@ -108,6 +108,8 @@ class App:
 
     def wait_window(self, name, timeout=30.0):
         def found():
+            if self.display.proc.poll() is not None:
+                raise Failure("the X server %s ended" % self.display.name)
             if self.proc.poll() is not None:
                 raise Failure("the app ended (%s) while waiting for %s" % (self.proc.returncode, name))
             ids = self.windows(name)
