@@ -121,3 +121,27 @@ TEST(SessionFlow, FolderSessionByKeyboard)
 }
 
 } // namespace
+
+// The resume card's folder was deleted or its drive unplugged: the session
+// says so (never "all written") and both the back arrow and Escape lead out.
+TEST(SessionFlow, GoneFolderExplainsAndLeadsBack)
+{
+    AppDriver app;
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    ASSERT_TRUE(app.click(QStringLiteral("homeQuilloButton")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("modeCardFolder")));
+    QTemporaryDir gone;
+    const QString folder = gone.path();
+    gone.remove();
+    for (const bool byKey : { false, true }) {
+        app.services().router()->push(QStringLiteral("/quillo/auto"), folder);
+        ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloErrorView")));
+        EXPECT_EQ(app.find(QStringLiteral("quilloAllDoneView")), nullptr);
+        app.shot(QStringLiteral("gone_folder"));
+        if (byKey)
+            app.key(Qt::Key_Escape);
+        else
+            ASSERT_TRUE(app.click(QStringLiteral("appBarBack")));
+        ASSERT_TRUE(app.waitFor([&] { return app.topScreen() == QStringLiteral("QuilloModeSelectPage"); }));
+    }
+}

@@ -111,11 +111,22 @@ Item {
     }
     Component {
         id: errorComponent
-        LoadErrorView {
-            objectName: "quilloErrorView"
-            iconName: "refresh"
-            message: controller.message
-            onRetry: controller.retry()
+        // A way back as well as a retry: the folder may stay gone.
+        FocusScope {
+            focus: true
+            Keys.onEscapePressed: Router.pop()
+
+            LoadErrorView {
+                objectName: "quilloErrorView"
+                anchors.fill: parent
+                iconName: "refresh"
+                message: controller.message
+                onRetry: controller.retry()
+            }
+            AppBar {
+                width: parent.width
+                showBack: true
+            }
         }
     }
     Component {
