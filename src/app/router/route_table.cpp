@@ -1,7 +1,7 @@
 #include "app/router/route_table.h"
 
-#include "app/router/quillo_route_args.h"
-#include "features/memory_detail/domain/detail_scope.h"
+#include "core/navigation/detail_scope.h"
+#include "core/navigation/quillo_route_args.h"
 
 #include <QRegularExpression>
 #include <QUrl>

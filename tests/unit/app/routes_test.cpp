@@ -1,7 +1,8 @@
 #include "app/router/onboarding_complete_provider.h"
-#include "app/router/quillo_route_args.h"
 #include "app/router/router.h"
-#include "features/memory_detail/domain/detail_scope.h"
+#include "core/navigation/detail_scope.h"
+#include "core/navigation/locations.h"
+#include "core/navigation/quillo_route_args.h"
 #include "support/fake_platform.h"
 #include "support/test_async.h"
 
@@ -163,6 +164,26 @@ TEST(RouteTable, ScreensAndNotFound)
     };
     for (const auto& c : cases)
         EXPECT_EQ(matchLocation(QString::fromUtf8(c.location)).screen, QString::fromUtf8(c.screen)) << c.location;
+}
+
+// What the builders make is what the table routes to the intended screen.
+TEST(RouteTable, BuiltLocationsReachTheirScreens)
+{
+    const struct {
+        QString location;
+        const char* expected;
+        const char* screen;
+    } cases[] = {
+        {memoryDetailLocation(12), "/memories/12", "MemoryDetailPage"},
+        {memoryDetailLocation(12, 3), "/memories/12?book=3", "MemoryDetailPage"},
+        {moodBookDetailLocation(12, QStringLiteral("calm")), "/memories/12?scope=mood&mood=calm", "MemoryDetailPage"},
+        {periodYearLocation(2024), "/quillo/period/2024", "PeriodSelectPage"},
+        {folderSessionLocation(), "/quillo/auto?mode=auto", "QuilloPage"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.location, QString::fromUtf8(c.expected));
+        EXPECT_EQ(matchLocation(c.location).screen, QString::fromUtf8(c.screen)) << c.expected;
+    }
 }
 
 TEST(Router, RouteLevelRedirects)

@@ -29,7 +29,7 @@ Page {
     function openWriting() { Router.push("/quillo") }
     function openSettings() { Router.push("/settings") }
     function openHelp() { AppModals.showFeatureHelpSheet(HelpTexts.home, root) }
-    function openMemory(photoId) { Router.push("/memories/" + photoId) }
+    function openMemory(photoId) { Router.push(Locations.memoryDetail(photoId)) }
 
     Item {
         id: padded

@@ -1,8 +1,8 @@
 #include "features/quillo/data/passed_session_loader.h"
 
-#include "app/router/quillo_route_args.h"
 #include "core/database/app_database.h"
 #include "core/database/daos/passed_photos_dao.h"
+#include "core/navigation/quillo_route_args.h"
 #include "core/photo/photo_metadata_readers.h"
 #include "core/photo/photo_source_key.h"
 #include "core/utils/app_error.h"

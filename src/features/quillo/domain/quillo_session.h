@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/navigation/quillo_mode.h"
 #include "core/photo/new_photo_data.h"
-#include "features/quillo/domain/quillo_mode.h"
 
 #include <QDateTime>
 #include <QList>

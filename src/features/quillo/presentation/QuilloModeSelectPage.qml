@@ -14,7 +14,7 @@ Page {
 
     QuilloModeSelectModel {
         id: modeModel
-        onFolderChosen: folder => Router.push("/quillo/auto?mode=auto", folder)
+        onFolderChosen: folder => Router.push(Locations.folderSession(), folder)
         // The failure is logged by the model; the user gets the generic notice.
         onPickFailed: AppFeedback.showErrorSnackBar("エラーが発生しました。時間を置いて再度お試しください。")
     }
@@ -22,7 +22,7 @@ Page {
     QuilloModeSelectDesktopView {
         anchors.fill: parent
         model: modeModel
-        onResumeRequested: Router.push("/quillo/auto?mode=auto", modeModel.lastFolderPath)
+        onResumeRequested: Router.push(Locations.folderSession(), modeModel.lastFolderPath)
         onFolderRequested: modeModel.pickFolder()
         onFileRequested: Router.push("/quillo/pick")
         onPassedRequested: Router.push("/quillo/passed-bookshelf")

@@ -34,7 +34,7 @@ Page {
         scanningYear: years.scanning
         showProgress: root.scanning
         finished: root.scanning && years.scanning === 0
-        onYearChosen: year => Router.push("/quillo/period/" + year)
+        onYearChosen: year => Router.push(Locations.periodYear(year))
     }
     PeriodSelectPermissionDeniedView {
         anchors.fill: parent

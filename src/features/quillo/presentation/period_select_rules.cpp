@@ -1,7 +1,7 @@
 #include "features/quillo/presentation/period_select_rules.h"
 
 #include "app/app_services.h"
-#include "app/router/quillo_route_args.h"
+#include "core/navigation/quillo_route_args.h"
 #include "core/photo/photo_library_access_scope.h"
 #include "core/platform/platform_registry.h"
 

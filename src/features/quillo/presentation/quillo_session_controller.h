@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/router/quillo_route_args.h"
+#include "core/navigation/quillo_route_args.h"
 #include "features/quillo/domain/quillo_session_cursor.h"
 
 #include <QCoroTask>

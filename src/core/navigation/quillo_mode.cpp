@@ -1,4 +1,4 @@
-#include "features/quillo/domain/quillo_mode.h"
+#include "core/navigation/quillo_mode.h"
 
 namespace velmora {
 

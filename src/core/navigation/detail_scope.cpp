@@ -1,4 +1,4 @@
-#include "features/memory_detail/domain/detail_scope.h"
+#include "core/navigation/detail_scope.h"
 
 #include "core/theme/mood_table.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/quillo/domain/quillo_mode.h"
+#include "core/navigation/quillo_mode.h"
 
 #include <QDateTime>
 #include <QHash>

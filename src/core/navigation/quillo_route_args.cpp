@@ -1,4 +1,4 @@
-#include "app/router/quillo_route_args.h"
+#include "core/navigation/quillo_route_args.h"
 
 #include <QRegularExpression>
 
