@@ -44,7 +44,10 @@ Item {
     readonly property real fullHeight: Math.max(0, root.height - 2 * root.boxTop)
     // One line per laid-out line, up to the full height; then the words scroll.
     readonly property int laidOutLines: Math.max(1, area.lineCount)
-    readonly property real grownHeight: Math.min(root.fullHeight, root.lineSpacing * root.laidOutLines + 27)
+    // (Never below one line, also before this item has its size: the box
+    // opens at one line and does not grow into it.)
+    readonly property real grownHeight: Math.min(root.lineSpacing * root.laidOutLines + 27,
+                                                 Math.max(root.fullHeight, root.oneLineHeight))
     // The height the box moves towards. Growing animates; less room (a stamp
     // arriving above, a smaller window) cuts the box at once, so it never
     // reaches under the save button while an animation catches up.
