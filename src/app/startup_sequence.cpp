@@ -76,16 +76,20 @@ QCoro::Task<> StartupSequence::setUpWindow()
     const ScreenInfo* screen = m_platform.screenInfo();
     window->setMinimumSize({kMinWidth, kMinHeight}, screen ? screen->devicePixelRatio() : 1.0);
     window->setTitle(QStringLiteral("Velmora"));
-    window->show();
-    window->focus();
 }
 
 QCoro::Task<> StartupSequence::runWindowSteps(std::function<void()> startUi)
 {
     co_await restoreFolderGrants();
     co_await setUpWindow();
+    // Building the screens takes seconds; a window mapped before them shows
+    // black until its first frame. Shown after, its first frame is the page.
     if (startUi)
         startUi();
+    if (WindowManager* window = m_platform.windowManager()) {
+        window->show();
+        window->focus();
+    }
 }
 
 } // namespace velmora

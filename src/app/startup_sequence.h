@@ -20,8 +20,8 @@ public:
     [[nodiscard]] bool runEarlySteps();
     [[nodiscard]] const QString& guardMessage() const { return m_guardMessage; }
 
-    // Restores folder grants (failures swallowed), sets up and shows the
-    // window, then starts the user interface through startUi.
+    // Restores folder grants (failures swallowed), sets up the window, starts
+    // the user interface through startUi, then shows the window.
     [[nodiscard]] QCoro::Task<> runWindowSteps(std::function<void()> startUi);
 
     // Window size and limits the app asks for.

@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 #include "app/app_ui.h"
 #include "support/fake_platform.h"
+#include "support/photo_files.h"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -27,6 +28,13 @@ public:
         return file.fileName();
     }
     Q_INVOKABLE QString tempPath() const { return m_files.path(); }
+    // Writes a readable JPEG photo under the temporary folder and answers its path.
+    Q_INVOKABLE QString writePhoto(const QString& name, int width, int height)
+    {
+        const QString path = m_files.filePath(name);
+        velmora::testing::writeTestImage(path, width, height, "JPEG");
+        return path;
+    }
 
 private:
     static std::optional<QString> answer(const QString& path)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Velmora
+import VelmoraTest
 
 TestCase {
     id: testCase
@@ -103,11 +104,24 @@ TestCase {
     }
 
     function test_previewWithoutMoodShowsOnlyTheDate() {
-        const panel = createTemporaryObject(panelComponent, testCase, { preview: previewOf("/nowhere/a.jpg", "") })
+        const path = TestPlatform.writePhoto("preview.jpg", 400, 300)
+        const panel = createTemporaryObject(panelComponent, testCase, { preview: previewOf(path, "") })
+        tryVerify(() => findChild(panel, "photoImage").status === Image.Ready)
         verify(!findChild(panel, "homeMoodStamp").visible)
+        verify(findChild(panel, "homePreviewDate").visible)
         compare(findChild(panel, "homePreviewDate").text, "2024年03月05日")
-        const stamped = createTemporaryObject(panelComponent, testCase, { preview: previewOf("/nowhere/a.jpg", "happy") })
+        const stamped = createTemporaryObject(panelComponent, testCase, { preview: previewOf(path, "happy") })
+        tryVerify(() => findChild(stamped, "photoImage").status === Image.Ready)
         verify(findChild(stamped, "homeMoodStamp").visible)
+        verify(findChild(stamped, "homePreviewShade").visible)
+    }
+
+    // The shade and the date belong on a photo, not on the box that says it is gone.
+    function test_wideOverlayHiddenWhileThePhotoIsMissing() {
+        const panel = createTemporaryObject(panelComponent, testCase, { preview: previewOf("/nowhere/a.jpg", "happy") })
+        tryVerify(() => findChild(panel, "missingPhotoView") !== null && findChild(panel, "missingPhotoView").visible)
+        verify(!findChild(panel, "homePreviewShade").visible)
+        verify(!findChild(panel, "homePreviewOverlay").visible)
     }
 
     function test_panelOpensTheMemoryEvenWhenThePhotoIsGone() {

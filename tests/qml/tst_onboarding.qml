@@ -24,11 +24,11 @@ TestCase {
         AppDimensions.windowWidth = 1200
     }
 
-    function open(path, width) {
+    function open(path, width, height) {
         const w = width ?? 1200
         AppDimensions.windowWidth = w
         const page = createTemporaryObject(pageComponent, testCase,
-                                           { width: w, height: 800, route: { location: path, path: path } })
+                                           { width: w, height: height ?? 800, route: { location: path, path: path } })
         tryVerify(() => findChild(page, "onboardingPager") !== null)
         return page
     }
@@ -120,6 +120,51 @@ TestCase {
         mouseClick(findChild(page, "onboardingSkipButton"))
         tryCompare(completed, "count", 1)
         verify(OnboardingCompleteProvider.complete)
+    }
+
+    // The story page whose body holds `words`, and the page's scrolling area.
+    function storyPageWith(page, words) {
+        const found = []
+        function collect(item) {
+            if (item.objectName === "onboardingBody" && item.text.replace(/\u2060/g, "").indexOf(words) >= 0)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                collect(item.children[i])
+        }
+        collect(page)
+        verify(found.length === 1, "one body with " + words)
+        let area = found[0].parent
+        while (area && area.contentHeight === undefined)
+            area = area.parent
+        verify(area !== null)
+        return { body: found[0], area: area }
+    }
+
+    // The data page's export advice is the point of the page: in sight on a
+    // narrow window, or at least plainly scrollable when the window is short.
+    function test_narrowDataPageShowsTheExportAdvice_data() {
+        return [
+            { tag: "799x800", height: 800, inSight: true },
+            { tag: "799x500", height: 500, inSight: false },
+        ]
+    }
+    function test_narrowDataPageShowsTheExportAdvice(data) {
+        const page = open("/onboarding", 799, data.height)
+        page.flow.onPageChanged(9)
+        const pager = findChild(page, "onboardingPager")
+        tryVerify(() => Math.abs(pager.contentX - pager.originX - 9 * pager.width) < 1)
+        const found = storyPageWith(page, "「データをエクスポート」で控えを残せます。")
+        const area = found.area
+        compare(area.contentY, 0)
+        const bottom = found.body.mapToItem(area, 0, found.body.height).y
+        const indicator = findChild(area, "onboardingScrollIndicator")
+        if (data.inSight) {
+            verify(bottom <= area.height, "advice ends at " + bottom + " of " + area.height)
+        } else {
+            verify(area.contentHeight > area.height)
+            verify(indicator.visible && indicator.active)
+            tryVerify(() => indicator.contentItem.opacity > 0)
+        }
     }
 
     function test_replayStartClosesWithoutCompleting() {

@@ -165,7 +165,7 @@ TestCase {
         verify(findChild(medium, "missingTitle").visible)
         verify(!findChild(medium, "missingDetail").visible)
         const restricted = createTemporaryObject(missingView, testCase, { width: 300, height: 260, restricted: true, reloadable: true })
-        compare(findChild(restricted, "missingTitle").text, "いまは選んだ写真だけが見えています")
+        compare(findChild(restricted, "missingTitle").text.replace(/\u2060/g, ""), "いまは選んだ写真だけが見えています")
         verify(!findChild(restricted, "missingReload").visible)
         verify(findChild(restricted, "missingSettings").visible)
     }

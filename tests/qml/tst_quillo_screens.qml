@@ -60,6 +60,36 @@ TestCase {
         compare(view.backs, 1)
     }
 
+    // Dark pixels of the chip left of its message, where the spinner turns.
+    function inkBeforeMessage(view) {
+        const chip = findChild(view, "scanningChip")
+        const message = findChild(view, "scanningMessage")
+        tryVerify(() => chip.opacity === 1)
+        const image = grabImage(chip)
+        const left = message.mapToItem(chip, 0, 0).x
+        let ink = 0
+        for (let x = 2; x < left - 1; ++x) {
+            for (let y = 2; y < chip.height - 2; ++y) {
+                const c = image.pixel(x, y)
+                if ((c.r + c.g + c.b) / 3 < 0.7)
+                    ++ink
+            }
+        }
+        return ink
+    }
+
+    // "Preparing" shows a turning ring before its message; counting has none.
+    function test_preparingChipShowsItsSpinner() {
+        const preparing = createTemporaryObject(placeholder, testCase, { message: "記憶を見せる準備をしています", spinner: true })
+        const ring = findChild(preparing, "scanningSpinner")
+        verify(ring !== null && ring.visible)
+        verify(ring.width >= 12 && ring.height >= 12)
+        verify(inkBeforeMessage(preparing) >= 20)
+        preparing.visible = false
+        const counting = createTemporaryObject(placeholder, testCase, { message: "12枚見つけました" })
+        compare(inkBeforeMessage(counting), 0)
+    }
+
     function test_placeholderCancelsWithEscapeOnlyWhenCancellable() {
         const view = createTemporaryObject(placeholder, testCase, { message: "12枚見つけました" })
         keyClick(Qt.Key_Escape)

@@ -1,5 +1,7 @@
 #include "core/presentation/help_texts.h"
 
+#include "core/presentation/line_tails.h"
+
 #include <QVariantList>
 #include <array>
 
@@ -62,12 +64,14 @@ std::optional<HelpHighlightTarget> helpTargetFromName(const QString& name)
 QVariantMap FeatureHelpContent::toVariant() const
 {
     QVariantList list;
+    // What the sheet shows: no paragraph ends with one character on a line of its own.
     for (const auto& s : sections) {
-        list.append(QVariantMap{{QStringLiteral("title"), s.title}, {QStringLiteral("body"), s.body},
+        list.append(QVariantMap{{QStringLiteral("title"), keepLineTailsTogether(s.title)},
+            {QStringLiteral("body"), keepLineTailsTogether(s.body)},
             {QStringLiteral("target"), s.target ? helpTargetName(*s.target) : QString()}});
     }
-    return {{QStringLiteral("title"), title}, {QStringLiteral("introduction"), introduction},
-        {QStringLiteral("sections"), list}};
+    return {{QStringLiteral("title"), keepLineTailsTogether(title)},
+        {QStringLiteral("introduction"), keepLineTailsTogether(introduction)}, {QStringLiteral("sections"), list}};
 }
 
 FeatureHelpSection HelpTexts::storageNoticeHelpSection()

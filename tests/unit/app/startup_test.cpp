@@ -24,7 +24,9 @@ TEST(Startup, FailingGuardStopsBeforeTheWindow)
     EXPECT_FALSE(platform.log.contains(QStringLiteral("bookmark.")));
 }
 
-TEST(Startup, GrantsAreRestoredBeforeTheWindowThenUiStarts)
+// The window is mapped only once the screens exist, so its first frame is
+// the page and never the black of a window with nothing to draw.
+TEST(Startup, GrantsAreRestoredThenTheUiIsBuiltBeforeTheWindowShows)
 {
     FakePlatform platform;
     platform.preferences.values.insert(
@@ -41,7 +43,7 @@ TEST(Startup, GrantsAreRestoredBeforeTheWindowThenUiStarts)
     const QStringList expected = {QStringLiteral("bookmark.start /photos"), QStringLiteral("window.init"),
         QStringLiteral("window.ready"), QStringLiteral("window.unmaximize"), QStringLiteral("window.size 1200x800"),
         QStringLiteral("window.minSize 800x500@1"), QStringLiteral("window.title Velmora"),
-        QStringLiteral("window.show"), QStringLiteral("window.focus"), QStringLiteral("ui.start")};
+        QStringLiteral("ui.start"), QStringLiteral("window.show"), QStringLiteral("window.focus")};
     qsizetype last = -1;
     for (const QString& step : expected) {
         const qsizetype at = platform.log.indexOf(step);

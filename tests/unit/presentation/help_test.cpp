@@ -172,6 +172,10 @@ TEST(HelpTexts, ContentsAndTargetsAreExact)
     EXPECT_EQ(HelpTexts::home().introduction,
         QStringLiteral("ここは「本棚を見る」と「綴る」を選ぶ入口です。\n迷ったら右の「綴る」から始めてみてください。"));
 
+    // What the sheet shows keeps each paragraph's last characters on one line.
+    EXPECT_EQ(HelpTexts::homeVariant().value(QStringLiteral("introduction")).toString(),
+        QStringLiteral("ここは「本棚を見る」と「綴る」を選ぶ入口で\u2060す\u2060。\n迷ったら右の「綴る」から始めてみてくださ\u2060い\u2060。"));
+
     const QVariantMap v = HelpTexts::monthSelectVariant();
     const QVariantList sections = v.value(QStringLiteral("sections")).toList();
     EXPECT_EQ(sections[0].toMap().value(QStringLiteral("target")).toString(), QString());

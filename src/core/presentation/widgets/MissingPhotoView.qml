@@ -48,7 +48,7 @@ Rectangle {
                 objectName: "missingTitle"
                 visible: root.titled
                 width: parent.width
-                text: PhotoGeometry.missingTitle(root.cause, root.restricted)
+                text: LineTails.keep(PhotoGeometry.missingTitle(root.cause, root.restricted))
                 font: AppFonts.body(13, 600)
                 color: Theme.brownText
                 wrapMode: Text.Wrap
@@ -59,7 +59,7 @@ Rectangle {
                 objectName: "missingDetail"
                 visible: root.roomy
                 width: parent.width
-                text: PhotoGeometry.missingDetail(root.cause, root.restricted)
+                text: LineTails.keep(PhotoGeometry.missingDetail(root.cause, root.restricted))
                 font: AppFonts.body(11)
                 color: Theme.mutedText
                 wrapMode: Text.Wrap
@@ -69,7 +69,7 @@ Rectangle {
             Text {
                 visible: root.roomy
                 width: parent.width
-                text: "綴った言葉は残っています。"
+                text: LineTails.keep("綴った言葉は残っています。")
                 font: AppFonts.body(12)
                 color: Theme.brownText
                 wrapMode: Text.Wrap

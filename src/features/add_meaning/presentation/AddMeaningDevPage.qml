@@ -7,7 +7,7 @@ import Velmora
 // open it: writes a memory for a photo file and appends to a stored one.
 // Query: path, width, height (the photo), photoId (to append to),
 // kind ("save" or "append") and state ("empty", "diary", "mood", "saving",
-// "error", "tooLong") open the editor at once in that state.
+// "error", "tooLong", "wrap", "wrapMood") open the editor at once in that state.
 Page {
     id: root
     objectName: "addMeaningDevPage"
@@ -64,7 +64,9 @@ Page {
         const area = editor.form.textField.textArea
         if (state === "diary" || state === "saving" || state === "error")
             area.text = "朝の港。\n潮の匂いと、遠くの汽笛。\nまた来たい"
-        if (state === "mood" || state === "saving")
+        if (state === "wrap" || state === "wrapMood")
+            area.insert(0, "夕方の港で、潮の匂いと遠くの汽笛を聞きながら、ずっと海を眺めていた")
+        if (state === "mood" || state === "saving" || state === "wrapMood")
             editor.form.chooseMood("nostalgic")
         if (state === "saving")
             editor.form.saving = true

@@ -3,10 +3,13 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Velmora
 
-// The words of a meaning: one line at first; the first line break turns it
-// into a full-height ruled diary page, and it stays one. Hints take turns
-// while it is empty. The editor's save chord is handed to `keyHandler`
-// before the field sees it, except while an input method is composing.
+// The words of a meaning: one line at first, growing with every laid-out
+// line (wrapped ones too) so what is written stays in sight; the first line
+// break turns it into a full-height ruled diary page, and it stays one.
+// Past the room it has, the words scroll and the cursor stays in view. Hints
+// take turns while it is empty. The editor's save chord is handed to
+// `keyHandler` before the field sees it, except while an input method is
+// composing.
 Item {
     id: root
     objectName: "addMeaningDiaryTextField"
@@ -15,6 +18,7 @@ Item {
     // function(event) → true when it consumed the event
     property var keyHandler: null
     readonly property alias textArea: area
+    readonly property alias flickable: flick
     readonly property bool diaryMode: root.draft.diaryMode
 
     readonly property var hints: ["ここすごく楽しかった", "一言でもいい", "またここに来たい", "この構図 お気に入り",
@@ -24,10 +28,31 @@ Item {
 
     readonly property real verticalMargin: 28
     readonly property font bodyFont: AppFonts.body(AppDimensions.letterTextSize)
-    // The real distance between two lines of the field, so the ruling meets the text.
-    readonly property real lineSpacing: metrics.lineSpacing
+    // The distance between two lines of the field: what the text engine gives
+    // a line holding both Japanese and Latin letters (their faces differ in
+    // height), not the font's nominal spacing. Every line of the field is
+    // made this high, so the ruling meets each one.
+    readonly property real lineSpacing: {
+        probe.contentHeight // re-read when the font changes
+        const step = probe.length >= 7 ? Math.ceil((probe.positionToRectangle(6).y - probe.positionToRectangle(0).y) / 2) : 0
+        return step > 0 ? step : Math.ceil(metrics.lineSpacing)
+    }
     readonly property real oneLineHeight: root.lineSpacing + 27
-    readonly property real fullHeight: Math.max(root.oneLineHeight, root.height - 2 * root.verticalMargin)
+    // With little room the margins give way first, so the box never leaves
+    // this item (and never reaches the save button below it).
+    readonly property real boxTop: Math.max(0, Math.min(root.verticalMargin, (root.height - root.oneLineHeight) / 2))
+    readonly property real fullHeight: Math.max(0, root.height - 2 * root.boxTop)
+    // One line per laid-out line, up to the full height; then the words scroll.
+    readonly property int laidOutLines: Math.max(1, area.lineCount)
+    // (Never below one line, also before this item has its size: the box
+    // opens at one line and does not grow into it.)
+    readonly property real grownHeight: Math.min(root.lineSpacing * root.laidOutLines + 27,
+                                                 Math.max(root.fullHeight, root.oneLineHeight))
+    // The height the box moves towards. Growing animates; less room (a stamp
+    // arriving above, a smaller window) cuts the box at once, so it never
+    // reaches under the save button while an animation catches up.
+    property real wantedHeight: root.diaryMode ? root.fullHeight : root.grownHeight
+    Behavior on wantedHeight { NumberAnimation { duration: 800; easing.type: Easing.InOutCubic } }
 
     function focusField() {
         area.forceActiveFocus()
@@ -36,6 +61,17 @@ Item {
     FontMetrics {
         id: metrics
         font: root.bodyFont
+    }
+    TextEdit {
+        id: probe
+        visible: false
+        font: root.bodyFont
+        textFormat: TextEdit.PlainText
+        text: "あa\nあa\nあa"
+    }
+    EvenLinePitch {
+        document: area.textDocument
+        lineHeight: root.lineSpacing
     }
 
     Timer {
@@ -49,15 +85,14 @@ Item {
     Rectangle {
         id: box
         objectName: "addMeaningTextBox"
-        y: root.verticalMargin
+        y: root.boxTop
         width: root.width
-        height: root.diaryMode ? root.fullHeight : root.oneLineHeight
+        height: Math.min(root.wantedHeight, root.fullHeight)
         radius: 12
         border.width: 1
         border.color: root.diaryMode ? "#BB9A7C" : Theme.outline
         // Transparent in the same colour, so the change never passes through grey.
         color: root.diaryMode ? "#FFF9F0" : "#00FFF9F0"
-        Behavior on height { NumberAnimation { duration: 800; easing.type: Easing.InOutCubic } }
         Behavior on border.color { ColorAnimation { duration: 800 } }
         Behavior on color { ColorAnimation { duration: 800 } }
 
@@ -68,16 +103,25 @@ Item {
             opacity: root.diaryMode ? 1 : 0
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 400 } }
+            // Each line at a whole multiple of the text's line step below the
+            // first, moving with the words when they scroll. One pixel high
+            // at 80 % of the ink: a thinner bar is skipped by the rasteriser
+            // whenever it misses a pixel centre.
+            readonly property real firstLine: root.lineSpacing + 12
+            readonly property real scrolled: root.lineSpacing > 0 ? flick.contentY % root.lineSpacing : 0
             Repeater {
-                model: root.lineSpacing > 0 ? Math.max(0, Math.ceil((box.height - 20 - root.lineSpacing - 12) / root.lineSpacing)) : 0
+                model: root.lineSpacing > 0 ? Math.max(0, Math.ceil((box.height - 20 - ruling.firstLine) / root.lineSpacing) + 1) : 0
                 delegate: Rectangle {
                     required property int index
+                    readonly property real lineY: ruling.firstLine + index * root.lineSpacing - ruling.scrolled
+                    objectName: "addMeaningRuledLine"
                     x: 12
-                    y: root.lineSpacing + 12 + index * root.lineSpacing
+                    y: lineY
+                    visible: lineY < box.height - 20
                     width: ruling.width - 24
-                    height: 0.8
+                    height: 1
                     color: "#D4BCA0"
-                    opacity: 0.45
+                    opacity: 0.45 * 0.8
                 }
             }
         }
@@ -116,10 +160,13 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
+            // A growing box shows the lines that scrolled away while it was smaller.
+            onHeightChanged: returnToBounds()
             TextArea.flickable: TextArea {
                 id: area
                 objectName: "addMeaningTextArea"
                 focus: true
+                textFormat: TextEdit.PlainText
                 font: root.bodyFont
                 color: Theme.darkText
                 wrapMode: TextEdit.Wrap

@@ -114,7 +114,9 @@ Item {
             x: 8
             y: 12
             width: rightColumn.width - 8 - 20
-            height: root.draft.selectedMood !== "" && root.photoRect.width > 0 ? root.restSize.height + 8 : 0
+            // Never so high that the words lose their one line above the save button.
+            readonly property real room: Math.max(0, saveButton.y - 16 - y - textField.oneLineHeight)
+            height: root.draft.selectedMood !== "" && root.photoRect.width > 0 ? Math.min(root.restSize.height + 8, room) : 0
             onYChanged: Qt.callLater(root.measure)
             onHeightChanged: Qt.callLater(root.measure)
             onWidthChanged: Qt.callLater(root.measure)

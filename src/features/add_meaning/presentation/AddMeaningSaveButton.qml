@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Shapes
 import Velmora
 
 // The full-width save button; while saving it is disabled and turns a ring.
@@ -25,36 +24,13 @@ Button {
             font: AppFonts.body(15, 600)
             color: Theme.onPrimary
         }
-        Item {
+        ProgressRing {
             objectName: "addMeaningSaveProgress"
             anchors.centerIn: parent
-            width: 20
-            height: 20
-            visible: root.saving
-            Shape {
-                anchors.fill: parent
-                ShapePath {
-                    strokeColor: "white"
-                    strokeWidth: 2
-                    fillColor: "transparent"
-                    capStyle: ShapePath.RoundCap
-                    PathAngleArc {
-                        centerX: 10
-                        centerY: 10
-                        radiusX: 9
-                        radiusY: 9
-                        startAngle: -90
-                        sweepAngle: 270
-                    }
-                }
-            }
-            RotationAnimation on rotation {
-                running: root.saving
-                from: 0
-                to: 360
-                duration: 1000
-                loops: Animation.Infinite
-            }
+            size: 20
+            strokeWidth: 2
+            color: Theme.onPrimary
+            running: root.saving
         }
     }
 

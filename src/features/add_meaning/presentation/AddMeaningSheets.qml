@@ -47,20 +47,23 @@ QtObject {
         const win = context && context.Window ? context.Window.window : null
         root.pendingEditorProperties = properties
         return new Promise(resolve => {
+            const constraints = () => ({
+                minWidth: 0, maxWidth: (win ? win.width : 1200) * 0.9,
+                minHeight: 0, maxHeight: (win ? win.height : 800) * 0.85
+            })
             const modal = root.modalComponent.createObject(context, {
                 builder: root.hostComponent,
                 barrierColor: "#59000000",
                 barrierLabel: "閉じる",
-                desktopConstraints: {
-                    minWidth: 0, maxWidth: (win ? win.width : 1200) * 0.9,
-                    minHeight: 0, maxHeight: (win ? win.height : 800) * 0.85
-                }
+                desktopConstraints: constraints()
             })
             root.pendingEditorProperties = null
             if (!modal) {
                 resolve(undefined)
                 return
             }
+            // The panel follows the window while it is open.
+            modal.desktopConstraints = Qt.binding(constraints)
             modal.finished.connect(value => {
                 resolve(value)
                 modal.destroy()

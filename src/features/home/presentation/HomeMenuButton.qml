@@ -72,7 +72,7 @@ Item {
             width: parent.width
             visible: root.subtitle !== ""
             horizontalAlignment: Text.AlignHCenter
-            text: root.subtitle
+            text: LineTails.keep(root.subtitle)
             font: AppFonts.body(AppDimensions.cardCaptionSize)
             color: Theme.mutedText
             wrapMode: Text.Wrap

@@ -36,6 +36,7 @@ Item {
             fadeLeft: 0; fadeRight: 0; fadeTop: 0; fadeBottom: 0
 
             AppPhotoImage {
+                id: photo
                 anchors.fill: parent
                 source: root.preview.source ?? ({})
                 fillMode: Image.PreserveAspectFit
@@ -43,7 +44,10 @@ Item {
                 displaySize: root.decodeSize ? Qt.size(root.decodeSize.width, root.decodeSize.height) : Qt.size(0, 0)
                 decodeSize: displaySize
             }
+            // Shade and date belong on a photo; the missing-photo box explains itself.
             Rectangle {
+                objectName: "homePreviewShade"
+                visible: !photo.missing
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
@@ -54,6 +58,8 @@ Item {
                 }
             }
             Column {
+                objectName: "homePreviewOverlay"
+                visible: !photo.missing
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom

@@ -3,6 +3,7 @@
 #include "app/app_services.h"
 #include "app/dev_options.h"
 #include "app/router/onboarding_complete_provider.h"
+#include "core/presentation/line_tails.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -93,8 +94,9 @@ QVariantList OnboardingFlow::pages()
             page.insert(QStringLiteral("kind"),
                 i == kOnboardingModeIconsPage ? QStringLiteral("modes") : QStringLiteral("story"));
             page.insert(QStringLiteral("image"), p.imageAssetPath);
-            page.insert(QStringLiteral("title"), p.title);
-            page.insert(QStringLiteral("body"), p.body);
+            // No paragraph ends with one character on a line of its own.
+            page.insert(QStringLiteral("title"), keepLineTailsTogether(p.title));
+            page.insert(QStringLiteral("body"), keepLineTailsTogether(p.body));
             page.insert(QStringLiteral("zoom"), p.zoom);
             page.insert(QStringLiteral("zoomAlignX"), p.zoomAlignX);
             page.insert(QStringLiteral("zoomAlignY"), p.zoomAlignY);

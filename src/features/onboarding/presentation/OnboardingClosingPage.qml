@@ -56,7 +56,7 @@ Item {
             objectName: "onboardingClosingFirst"
             anchors.horizontalCenter: parent.horizontalCenter
             opacity: 0
-            text: "うれしい日も、そうでない日も。\nどの写真にも、\nあなたの時間が詰まっています。"
+            text: LineTails.keep("うれしい日も、そうでない日も。\nどの写真にも、\nあなたの時間が詰まっています。")
             font: AppFonts.body(AppDimensions.letterTextSize)
             color: Theme.darkText
             lineHeightMode: Text.FixedHeight
@@ -68,7 +68,7 @@ Item {
             objectName: "onboardingClosingSecond"
             anchors.horizontalCenter: parent.horizontalCenter
             opacity: 0
-            text: "あなただけの\n大切な本棚になりますように。"
+            text: LineTails.keep("あなただけの\n大切な本棚になりますように。")
             font: AppFonts.body(AppDimensions.letterTextSize)
             color: Theme.darkText
             lineHeightMode: Text.FixedHeight

@@ -1,8 +1,11 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Velmora
 
 // A story page: the picture and its texts, side by side from 900 wide,
-// stacked and centred below that. Scrolls when it does not fit.
+// stacked and centred below that. Stacked, the picture gives up height so
+// the texts stay in sight; when even that does not fit, the page scrolls
+// and a bar at the side says so.
 Flickable {
     id: root
 
@@ -15,6 +18,13 @@ Flickable {
     contentHeight: Math.max(height - 32, body.height) + 2 * verticalPadding
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    readonly property bool scrollable: contentHeight > height + 0.5
+
+    ScrollIndicator.vertical: ScrollIndicator {
+        objectName: "onboardingScrollIndicator"
+        // Shown the whole time there is more below, not only while moving.
+        active: root.scrollable
+    }
 
     Item {
         id: body
@@ -25,7 +35,9 @@ Flickable {
 
         Item {
             id: picture
-            readonly property real areaWidth: root.wide ? (body.width - 48) * 3 / 5 : body.width
+            // Stacked: the height left over by the texts, but never below 40 % of the page.
+            readonly property real roomHeight: Math.max(root.height * 0.4, root.height - 2 * root.verticalPadding - 32 - texts.height)
+            readonly property real areaWidth: root.wide ? (body.width - 48) * 3 / 5 : Math.min(body.width, roomHeight * 11 / 6)
             width: areaWidth
             height: loader.item ? loader.item.height : 0
             anchors.verticalCenter: root.wide ? parent.verticalCenter : undefined

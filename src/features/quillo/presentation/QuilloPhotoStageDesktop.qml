@@ -13,6 +13,9 @@ FocusScope {
     readonly property bool isCurrent: photo.identity === session.currentPhoto.identity
     readonly property int decision: isCurrent ? session.decision : QuilloSessionController.Undecided
     readonly property bool busy: session.busy
+    // Replaced by the next photo's stage and fading out: only the photo goes
+    // with it, so the two stages never show two bars and two rows of moods.
+    readonly property bool leaving: StackView.status === StackView.Deactivating
     signal closeRequested()
 
     function takeFocus() { root.forceActiveFocus() }
@@ -133,6 +136,8 @@ FocusScope {
         width: Math.min(root.width - 48, 720)
         height: moodChips.implicitHeight
         visible: !(root.decision === QuilloSessionController.Written && root.session.writtenHasMood)
+        // Hidden without giving up its room, so the leaving photo keeps its size.
+        opacity: root.leaving ? 0 : 1
 
         MoodReactionRow {
             id: moodChips
@@ -163,6 +168,8 @@ FocusScope {
 
     Item {
         id: bottomBar
+        objectName: "quilloBottomBar"
+        visible: !root.leaving
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter

@@ -73,12 +73,12 @@ FocusScope {
             id: chipRow
             anchors.centerIn: parent
             spacing: 8
-            BusyIndicator {
-                visible: root.spinner
-                running: root.spinner
-                width: 18
-                height: 18
+            ProgressRing {
+                objectName: "scanningSpinner"
                 anchors.verticalCenter: parent.verticalCenter
+                size: 16
+                color: Theme.brownText
+                running: root.spinner
             }
             Text {
                 objectName: "scanningMessage"
