@@ -22,6 +22,8 @@ DevOptions DevOptions::parse(const QStringList& arguments)
             options.delayMs = value.toInt();
         } else if (name == QLatin1String("--onboarding-page")) {
             options.onboardingPage = value.toInt();
+        } else if (name == QLatin1String("--click")) {
+            options.clickObjectName = value;
         } else {
             continue;
         }

@@ -12,6 +12,8 @@ namespace velmora {
 //   --size WxH          resize the window
 //   --screenshot FILE   save a PNG of the window after --delay ms (default 1500) and quit
 //   --onboarding-page N the introduction opens on page N (0 to 10)
+//   --click NAME        click the visible item with this objectName halfway
+//                       through --delay (opens a panel for a screenshot)
 struct DevOptions {
     QString route;
     QString extra;
@@ -19,6 +21,7 @@ struct DevOptions {
     QString screenshotPath;
     int delayMs = 1500;
     int onboardingPage = 0;
+    QString clickObjectName;
 
     [[nodiscard]] static DevOptions parse(const QStringList& arguments);
 };

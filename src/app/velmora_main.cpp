@@ -11,6 +11,8 @@
 #include "core/utils/local_time_zone.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -19,12 +21,45 @@
 namespace velmora {
 
 namespace {
+QQuickItem* findVisibleItem(QQuickItem* item, const QString& name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const auto children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = findVisibleItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void clickItem(QQuickWindow* window, const QString& name)
+{
+    QQuickItem* item = findVisibleItem(window->contentItem(), name);
+    if (!item) {
+        std::fprintf(stderr, "no visible item %s to click\n", qUtf8Printable(name));
+        return;
+    }
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF global = window->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+
 void applyDevOptions(const DevOptions& options, AppServices& services, QQuickWindow* window)
 {
     if (window && options.size.isValid())
         window->resize(options.size);
     if (!options.route.isEmpty())
         services.router()->go(options.route, options.extra.isEmpty() ? QVariant() : QVariant(options.extra));
+    if (!options.clickObjectName.isEmpty() && window) {
+        QTimer::singleShot(options.delayMs / 2, window,
+                           [window, name = options.clickObjectName] { clickItem(window, name); });
+    }
     if (!options.screenshotPath.isEmpty() && window) {
         QTimer::singleShot(options.delayMs, window, [window, path = options.screenshotPath] {
             const bool saved = window->grabWindow().save(path);

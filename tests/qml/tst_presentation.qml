@@ -59,6 +59,29 @@ TestCase {
         MissingPhotoView {}
     }
 
+    // A screen with keys and a button that opens a modal.
+    Component {
+        id: keyedScreen
+        FocusScope {
+            id: screen
+            width: 800
+            height: 600
+            property int spaces: 0
+            property var answer: "pending"
+            Keys.onSpacePressed: spaces++
+            AppButton {
+                objectName: "opener"
+                x: 600; y: 500
+                text: "開く"
+                onClicked: {
+                    screen.answer = "pending"
+                    AppModals.showPlatformModal(modalContent, screen, { showDesktopCloseButton: true })
+                        .then(r => { screen.answer = r })
+                }
+            }
+        }
+    }
+
     function cleanup() {
         TopNotification.dismiss()
     }
@@ -156,6 +179,75 @@ TestCase {
         compare(scene.clicks, 1)
         wait(50)
         verify(findChild(testCase, "platformModal") === null || !findChild(testCase, "platformModal").opened)
+    }
+
+    // However a modal is closed, the screen below hears its keys again at once,
+    // also when the modal was opened by clicking one of its buttons.
+    function test_keysReturnToTheScreenWhenAModalCloses_data() {
+        return [
+            { tag: "escape", how: "escape" },
+            { tag: "barrier", how: "barrier" },
+            { tag: "close button", how: "closeButton" },
+        ]
+    }
+    function test_keysReturnToTheScreenWhenAModalCloses(data) {
+        const screen = createTemporaryObject(keyedScreen, testCase)
+        screen.forceActiveFocus()
+        for (const opening of ["key", "click"]) {
+            if (opening === "click")
+                mouseClick(findChild(screen, "opener"))
+            else
+                findChild(screen, "opener").clicked()
+            tryVerify(() => findChild(testCase, "platformModal") !== null && findChild(testCase, "platformModal").opened)
+            const modal = findChild(testCase, "platformModal")
+            if (data.how === "escape")
+                keyClick(Qt.Key_Escape)
+            else if (data.how === "barrier")
+                mouseClick(testCase, 10, 10)
+            else
+                mouseClick(findChild(modal.contentItem, "modalCloseButton"))
+            tryVerify(() => screen.answer === undefined)
+            const before = screen.spaces
+            keyClick(Qt.Key_Space)
+            compare(screen.spaces, before + 1, opening)
+            tryVerify(() => findChild(testCase, "platformModal") === null)
+        }
+    }
+
+    // The sheet shows its cards every time it opens, and the wheel scrolls it.
+    function test_helpSheetKeepsItsCardsAndScrollsWithTheWheel() {
+        const scene = createTemporaryObject(highlightScene, testCase)
+        for (let round = 0; round < 3; ++round) {
+            gc() // what only the sheet's own components refer to must survive
+            let done = false
+            AppModals.showFeatureHelpSheet(HelpTexts.quilloDesktop, scene).then(() => { done = true })
+            tryVerify(() => findChild(testCase, "platformModal") !== null && findChild(testCase, "platformModal").opened)
+            const modal = findChild(testCase, "platformModal")
+            const sheet = modal.contentRoot
+            tryVerify(() => sheet.height > 0)
+            const cards = HelpTexts.quilloDesktop.sections.length
+            for (let i = 0; i < cards; ++i) {
+                const card = findChild(sheet, "helpCard" + i)
+                verify(card !== null && card.visible && card.height > 40, "round " + round + " card " + i)
+            }
+            const first = findChild(sheet, "helpCard0").mapToItem(modal.contentItem, 0, 0)
+            verify(first.y > 0 && first.y < modal.height, "round " + round)
+            // Line spacing is 1.5 and 1.55 times the type size.
+            const intro = findChild(sheet, "helpSheetIntroduction")
+            compare(intro.lineCount, 3)
+            verify(Math.abs(intro.contentHeight - 3 * 13 * 1.5) <= 3, intro.contentHeight)
+            const body = findChild(findChild(sheet, "helpCard1"), "helpCardBody")
+            compare(body.lineCount, 3)
+            verify(Math.abs(body.contentHeight - 3 * 13 * 1.55) <= 3, body.contentHeight)
+
+            verify(sheet.contentHeight > sheet.height)
+            compare(sheet.contentY, 0)
+            mouseWheel(sheet, sheet.width / 2, sheet.height / 2, 0, -240)
+            tryVerify(() => sheet.contentY > 0, 3000, "round " + round)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => done)
+            tryVerify(() => findChild(testCase, "platformModal") === null)
+        }
     }
 
     function test_missingViewShowsWhatFits() {

@@ -152,9 +152,12 @@ QtObject {
     property var pendingHelpContent: ({})
 
     // Loaded by URL when first used: declaring them inline would make this
-    // singleton depend on the module that depends on it.
+    // singleton depend on the module that depends on it. Owned by this
+    // singleton: a component held only by an object property is collected as
+    // garbage, and the next panel would open empty.
     function widget(name) {
-        return Qt.createComponent("qrc:/Velmora/core/presentation/widgets/" + name + ".qml")
+        return Qt.createComponent("qrc:/Velmora/core/presentation/widgets/" + name + ".qml",
+                                  Component.PreferSynchronous, root)
     }
     property Component modalComponent: null
     property Component highlightComponent: null
@@ -167,7 +170,7 @@ QtObject {
             return
         modalComponent = widget("PlatformModal")
         highlightComponent = widget("HelpHighlightLayer")
-        flowComponent = Qt.createComponent("qrc:/Velmora/core/presentation/widgets/FeatureHelpFlowHost.qml")
+        flowComponent = widget("FeatureHelpFlowHost")
         savedCardComponent = widget("SavedMemoryCard")
         helpSheetComponent = widget("BoundFeatureHelpSheet")
         scrollComponent = widget("ScrollIntoViewAnimation")

@@ -98,7 +98,7 @@ bool AppDriver::waitForItem(const QString& objectName, int timeoutMs)
     return waitFor([&] { return find(objectName) != nullptr; }, timeoutMs);
 }
 
-bool AppDriver::click(const QString& objectName)
+std::optional<QPointF> AppDriver::restingCentre(const QString& objectName)
 {
     // Wait until the item stands still: screens slide in.
     QPointF last(-1, -1);
@@ -113,15 +113,35 @@ bool AppDriver::click(const QString& objectName)
     });
     QQuickItem* item = find(objectName);
     if (!item)
+        return std::nullopt;
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+bool AppDriver::click(const QString& objectName)
+{
+    const std::optional<QPointF> centre = restingCentre(objectName);
+    if (!centre)
         return false;
     // Two clicks closer than the double-click interval are one double click
     // to Qt; a person stamping twice is slower than that.
     if (m_sinceClick.isValid() && m_sinceClick.elapsed() < 500)
         settle(500 - int(m_sinceClick.elapsed()));
     m_sinceClick.start();
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint(), 30);
+    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, centre->toPoint());
+    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, centre->toPoint(), 30);
+    return true;
+}
+
+bool AppDriver::doubleClick(const QString& objectName)
+{
+    const std::optional<QPointF> centre = restingCentre(objectName);
+    if (!centre)
+        return false;
+    if (m_sinceClick.isValid() && m_sinceClick.elapsed() < 500)
+        settle(500 - int(m_sinceClick.elapsed()));
+    m_sinceClick.start();
+    // Press, release, press, release: the second press is what Qt reports as a double click.
+    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centre->toPoint());
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace velmora::testing {
 
@@ -30,6 +31,8 @@ public:
     [[nodiscard]] QQuickItem* find(const QString& objectName) const;
     bool waitForItem(const QString& objectName, int timeoutMs = 10000);
     bool click(const QString& objectName);
+    // Two clicks as quick as one double click.
+    bool doubleClick(const QString& objectName);
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString& text);
     [[nodiscard]] QString topScreen() const;
@@ -37,6 +40,9 @@ public:
     void shot(const QString& name);
 
 private:
+    // The centre of the item once it stands still, in window coordinates.
+    std::optional<QPointF> restingCentre(const QString& objectName);
+
     QTemporaryDir m_home;
     QByteArray m_oldData, m_oldConfig;
     std::unique_ptr<FakePlatform> m_platform;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QQuickItem>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,119 @@ TEST(SessionFlow, FolderSessionByKeyboard)
     app.platform().filePicker.folderAnswer = folder.path();
     ASSERT_TRUE(app.click(QStringLiteral("modeCardFolder")));
     ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("1 / 1"); }));
+}
+
+// Starts a session over `folder` from home; true once the first photo shows.
+bool startFolderSession(AppDriver& app, const QString& folder)
+{
+    if (!app.waitForItem(QStringLiteral("homeQuilloButton")) || !app.click(QStringLiteral("homeQuilloButton")))
+        return false;
+    if (!app.waitForItem(QStringLiteral("modeCardFolder")))
+        return false;
+    app.platform().filePicker.folderAnswer = folder;
+    return app.click(QStringLiteral("modeCardFolder")) && app.waitForItem(QStringLiteral("quilloPhotoStage"))
+        && app.waitFor([&] { return positionText(app).startsWith(QStringLiteral("1 / ")); });
+}
+
+// Every panel of a session gives the keys back to the photo when it closes,
+// however it was opened and closed: no click is needed before the next key.
+TEST(SessionFlow, KeysWorkAgainAsSoonAsAPanelCloses)
+{
+    QTemporaryDir folder;
+    for (int i = 1; i <= 6; ++i)
+        writeTestImage(folder.filePath(QStringLiteral("%1.png").arg(i)), 64, 48, "PNG",
+            QDateTime(QDate(2024, 6, i), QTime(9, 0), Qt::LocalTime));
+    AppDriver app;
+    ASSERT_TRUE(startFolderSession(app, folder.path()));
+
+    // The help sheet, closed with Escape: Space passes the photo.
+    ASSERT_TRUE(app.click(QStringLiteral("quilloHelpButton")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("featureHelpSheet")));
+    app.key(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("featureHelpSheet")); }));
+    app.key(Qt::Key_Space);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("2 / 6"); }));
+
+    // The help sheet, closed with its button: ← goes back, → forward again.
+    ASSERT_TRUE(app.click(QStringLiteral("quilloHelpButton")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("modalCloseButton")));
+    ASSERT_TRUE(app.click(QStringLiteral("modalCloseButton")));
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("featureHelpSheet")); }));
+    app.key(Qt::Key_Left);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("1 / 6"); }));
+    app.key(Qt::Key_Right);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("2 / 6"); }));
+
+    // The editor opened with Enter and closed empty with Escape.
+    app.key(Qt::Key_Return);
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("addMeaningTextBox")));
+    app.settle(300);
+    app.key(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("addMeaningTextBox")); }));
+    app.key(Qt::Key_Space);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("3 / 6"); }));
+
+    // The editor opened by a click on "言葉を綴る", closed with its close
+    // button: Space passes instead of pressing the button clicked last.
+    ASSERT_TRUE(app.click(QStringLiteral("quilloWriteButton")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("addMeaningCloseButton")));
+    app.settle(300);
+    ASSERT_TRUE(app.click(QStringLiteral("addMeaningCloseButton")));
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("addMeaningTextBox")); }));
+    app.key(Qt::Key_Space);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("4 / 6"); }));
+    app.settle(300);
+    EXPECT_FALSE(app.find(QStringLiteral("addMeaningTextBox")));
+
+    // Words typed, then thrown away through the confirmation.
+    app.key(Qt::Key_Return);
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("addMeaningTextBox")));
+    app.settle(300);
+    app.type(QStringLiteral("やっぱりやめる"));
+    app.key(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("addMeaningDiscard")));
+    ASSERT_TRUE(app.click(QStringLiteral("addMeaningDiscard")));
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("addMeaningTextBox")); }));
+    app.key(Qt::Key_Space);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("5 / 6"); }));
+
+    // The confirmation answered "書き続ける", then the words saved with Ctrl+Enter.
+    app.key(Qt::Key_Return);
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("addMeaningTextBox")));
+    app.settle(300);
+    app.type(QStringLiteral("川"));
+    app.key(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("addMeaningKeepWriting")));
+    ASSERT_TRUE(app.click(QStringLiteral("addMeaningKeepWriting")));
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("addMeaningKeepWriting")); }));
+    app.type(QStringLiteral("辺"));
+    app.key(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("6 / 6"); }));
+    EXPECT_EQ(scalar(*app.services().database(), QStringLiteral("SELECT COUNT(*) FROM meanings WHERE body = '川辺'")), 1);
+
+    // Escape still closes the session.
+    app.key(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("quilloPhotoStage")); }));
+}
+
+// A double click on "言葉を綴る" opens the editor once and leaves it open: the
+// second click lands beside the panel but is part of the same gesture.
+TEST(SessionFlow, DoubleClickOnWriteKeepsTheEditorOpen)
+{
+    QTemporaryDir folder;
+    writeTestImage(folder.filePath(QStringLiteral("1.png")), 64, 48, "PNG");
+    writeTestImage(folder.filePath(QStringLiteral("2.png")), 64, 48, "PNG");
+    AppDriver app;
+    ASSERT_TRUE(startFolderSession(app, folder.path()));
+
+    ASSERT_TRUE(app.doubleClick(QStringLiteral("quilloWriteButton")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("addMeaningTextBox")));
+    app.settle(600);
+    ASSERT_TRUE(app.find(QStringLiteral("addMeaningTextBox")));
+    // A single click beside it later still closes the empty editor.
+    QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 400));
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("addMeaningTextBox")); }));
+    EXPECT_EQ(positionText(app), QStringLiteral("1 / 2"));
 }
 
 } // namespace

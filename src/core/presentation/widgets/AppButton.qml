@@ -15,6 +15,9 @@ Button {
 
     Accessible.name: root.text
     hoverEnabled: true
+    // A click leaves the keyboard with the screen: Space and Enter keep meaning
+    // what the screen says, not "press the button clicked last".
+    focusPolicy: Qt.TabFocus
     leftPadding: variant === "outlined" ? 14 : 20
     rightPadding: leftPadding
     topPadding: 8

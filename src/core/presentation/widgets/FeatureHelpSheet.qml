@@ -35,10 +35,14 @@ Flickable {
         }
         Item { width: 1; height: 8 }
         Text {
+            objectName: "helpSheetIntroduction"
             width: parent.width
             text: root.helpContent.introduction
             font: AppFonts.body(13)
-            lineHeight: 1.5
+            // Line spacing as a multiple of the type size, not of the font's
+            // own (much taller) line.
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.round(font.pixelSize * 1.5)
             color: Theme.brownText
             wrapMode: Text.Wrap
         }

@@ -33,9 +33,11 @@ AppCard {
         Item { width: 1; height: 6 }
         Text {
             width: parent.width
+            objectName: "helpCardBody"
             text: root.section.body
             font: AppFonts.body(13)
-            lineHeight: 1.55
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.round(font.pixelSize * 1.55)
             color: Theme.brownText
             wrapMode: Text.Wrap
         }

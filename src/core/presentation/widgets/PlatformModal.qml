@@ -20,6 +20,8 @@ Popup {
     readonly property Item contentRoot: built.item
     signal finished(var value)
 
+    readonly property PopupFocusReturn focusReturn: PopupFocusReturn { popup: root }
+
     function closeWith(value) {
         root.result = value
         root.close()

@@ -22,6 +22,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     onClosed: if (!root.discarding) root.keepWriting()
     property bool discarding: false
+    readonly property PopupFocusReturn focusReturn: PopupFocusReturn { popup: root }
 
     Overlay.modal: Rectangle { color: "#52000000" }
 

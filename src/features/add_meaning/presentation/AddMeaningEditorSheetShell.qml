@@ -41,11 +41,11 @@ Item {
         if (root.modal)
             root.modal.closePolicy = Popup.NoAutoClose
     }
-    // A press on the barrier around the panel.
+    // A click on the barrier around the panel.
     OutsidePressWatcher {
         item: root
         active: root.modal !== null && root.modal.opened && !root.asking
-        onPressedOutside: root.requestClose()
+        onClickedOutside: root.requestClose()
     }
     Keys.onEscapePressed: root.requestClose()
 

@@ -41,8 +41,11 @@ QtObject {
     // modal panel that AppModals.showPlatformModal builds.
     function showAddMeaningEditorSheet(context, properties) {
         if (!root.hostComponent) {
-            root.hostComponent = Qt.createComponent("qrc:/Velmora/features/add_meaning/presentation/AddMeaningEditorHost.qml")
-            root.modalComponent = Qt.createComponent("qrc:/Velmora/core/presentation/widgets/PlatformModal.qml")
+            // Owned by this singleton, so the garbage collector leaves them alone.
+            root.hostComponent = Qt.createComponent("qrc:/Velmora/features/add_meaning/presentation/AddMeaningEditorHost.qml",
+                                                    Component.PreferSynchronous, root)
+            root.modalComponent = Qt.createComponent("qrc:/Velmora/core/presentation/widgets/PlatformModal.qml",
+                                                     Component.PreferSynchronous, root)
         }
         const win = context && context.Window ? context.Window.window : null
         root.pendingEditorProperties = properties

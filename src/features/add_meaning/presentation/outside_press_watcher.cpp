@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QTouchEvent>
+#include <utility>
 
 namespace velmora {
 
@@ -31,17 +32,34 @@ void OutsidePressWatcher::watchWindow(QQuickWindow* window)
 
 bool OutsidePressWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_window || !m_active || !m_item || !m_item->isVisible())
+    if (watched != m_window)
         return false;
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::TouchBegin)
+    const bool watching = m_active && m_item && m_item->isVisible();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin: {
+        const auto* pointer = static_cast<QPointerEvent*>(event);
+        m_pressOutside = false;
+        if (!watching || pointer->points().isEmpty())
+            return false;
+        const QRectF box = m_item->mapRectToScene(QRectF(0, 0, m_item->width(), m_item->height()));
+        m_pressOutside = !box.contains(pointer->points().constFirst().scenePosition());
         return false;
-    const auto* pointer = static_cast<QPointerEvent*>(event);
-    if (pointer->points().isEmpty())
+    }
+    case QEvent::MouseButtonDblClick:
+        m_pressOutside = false;
         return false;
-    const QRectF box = m_item->mapRectToScene(QRectF(0, 0, m_item->width(), m_item->height()));
-    if (!box.contains(pointer->points().constFirst().scenePosition()))
-        Q_EMIT pressedOutside();
-    return false;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+        if (std::exchange(m_pressOutside, false) && watching)
+            Q_EMIT clickedOutside();
+        return false;
+    case QEvent::TouchCancel:
+        m_pressOutside = false;
+        return false;
+    default:
+        return false;
+    }
 }
 
 } // namespace velmora

@@ -8,9 +8,11 @@
 
 namespace velmora {
 
-// Tells when a press lands outside `item` in its window, before anything in
+// Tells when a click lands outside `item` in its window, before anything in
 // the window handles it. A modal panel uses it to hear clicks beside itself,
-// which the panel's own barrier does not report with a position.
+// which the panel's own barrier does not report with a position. The click
+// counts on its release, and not at all when its press completed a double
+// click: the first click of that pair is usually the one that opened the panel.
 class OutsidePressWatcher : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +27,7 @@ public:
 Q_SIGNALS:
     void itemChanged();
     void activeChanged();
-    void pressedOutside();
+    void clickedOutside();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +38,7 @@ private:
     QPointer<QQuickItem> m_item;
     QPointer<QQuickWindow> m_window;
     bool m_active = true;
+    bool m_pressOutside = false;
 };
 
 } // namespace velmora
