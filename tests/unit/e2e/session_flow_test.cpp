@@ -259,3 +259,29 @@ TEST(SessionFlow, GoneFolderExplainsAndLeadsBack)
         ASSERT_TRUE(app.waitFor([&] { return app.topScreen() == QStringLiteral("QuilloModeSelectPage"); }));
     }
 }
+
+// After the subfolder question is answered, Escape still cancels the scan that
+// follows, without a click first.
+TEST(SessionFlow, EscapeCancelsTheScanAfterTheSubfolderQuestion)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    // Enough files that the scan is still running when the key comes.
+    QFile seed(folder.filePath(QStringLiteral("0000.jpg")));
+    writeTestImage(seed.fileName(), 32, 24, "JPEG", QDateTime(QDate(2024, 6, 1), QTime(9, 0), Qt::LocalTime));
+    for (int i = 1; i < 3000; ++i)
+        ASSERT_TRUE(seed.copy(folder.filePath(QStringLiteral("%1.jpg").arg(i, 4, 10, QLatin1Char('0')))));
+
+    AppDriver app;
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    ASSERT_TRUE(app.click(QStringLiteral("homeQuilloButton")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("modeCardFolder")));
+    app.platform().filePicker.folderAnswer = folder.path();
+    ASSERT_TRUE(app.click(QStringLiteral("modeCardFolder")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("thisFolderOnly")));
+    ASSERT_TRUE(app.click(QStringLiteral("thisFolderOnly")));
+    ASSERT_TRUE(app.waitFor([&] { return app.find(QStringLiteral("subfolderScopeDialog")) == nullptr; }));
+    ASSERT_NE(app.find(QStringLiteral("scanningPlaceholder")), nullptr) << "the scan ended before the key";
+    app.key(Qt::Key_Escape);
+    EXPECT_TRUE(app.waitFor([&] { return app.topScreen() == QStringLiteral("QuilloModeSelectPage"); }, 3000));
+}
