@@ -25,4 +25,11 @@ void writeTestBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+void writeSessionPhotos(const QString& dir, int n)
+{
+    for (int i = 1; i <= n; ++i)
+        writeTestImage(dir + QStringLiteral("/%1.png").arg(i), 64, 48, "PNG",
+            QDateTime(QDate(2024, 6, i), QTime(9, 0), Qt::LocalTime));
+}
+
 } // namespace velmora::testing

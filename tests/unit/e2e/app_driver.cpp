@@ -157,6 +157,20 @@ void AppDriver::type(const QString& text)
         QTest::sendKeyEvent(QTest::Click, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+bool AppDriver::startFolderSession(const QString& folder)
+{
+    if (!waitForItem(QStringLiteral("homeQuilloButton")) || !click(QStringLiteral("homeQuilloButton")))
+        return false;
+    if (!waitForItem(QStringLiteral("modeCardFolder")))
+        return false;
+    m_platform->filePicker.folderAnswer = folder;
+    return click(QStringLiteral("modeCardFolder")) && waitForItem(QStringLiteral("quilloPhotoStage"))
+        && waitFor([this] {
+               QQuickItem* position = find(QStringLiteral("quilloPositionText"));
+               return position && position->property("text").toString().startsWith(QStringLiteral("1 / "));
+           });
+}
+
 QString AppDriver::topScreen() const
 {
     return m_services->router()->top().value(QStringLiteral("screen")).toString();

@@ -36,6 +36,9 @@ public:
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString& text);
     [[nodiscard]] QString topScreen() const;
+    // From home through the folder card into a session over `folder` (the
+    // picker answers it); true once the first photo shows.
+    bool startFolderSession(const QString& folder);
     // With VELMORA_E2E_SHOTS=DIR, saves the window as DIR/name.png (for looking at states).
     void shot(const QString& name);
 

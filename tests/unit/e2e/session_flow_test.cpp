@@ -33,20 +33,13 @@ QString positionText(AppDriver& app)
 TEST(SessionFlow, FolderSessionByKeyboard)
 {
     QTemporaryDir folder;
-    for (int i = 1; i <= 5; ++i)
-        writeTestImage(folder.filePath(QStringLiteral("%1.png").arg(i)), 64, 48, "PNG",
-            QDateTime(QDate(2024, 6, i), QTime(9, 0), Qt::LocalTime));
+    writeSessionPhotos(folder.path(), 5);
 
     AppDriver app;
     AppDatabase& db = *app.services().database();
     // Home → "/quillo" → the folder card; the folder picker answers our folder.
-    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
-    ASSERT_TRUE(app.click(QStringLiteral("homeQuilloButton")));
-    ASSERT_TRUE(app.waitForItem(QStringLiteral("modeCardFolder")));
-    app.platform().filePicker.folderAnswer = folder.path();
-    ASSERT_TRUE(app.click(QStringLiteral("modeCardFolder")));
-    ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloPhotoStage")));
-    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("1 / 5"); }));
+    ASSERT_TRUE(app.startFolderSession(folder.path()));
+    ASSERT_EQ(positionText(app), QStringLiteral("1 / 5"));
     app.shot(QStringLiteral("stage_undecided"));
 
     // 1: react with a mood, then stamp it again to undo; pass with Space.
@@ -121,28 +114,14 @@ TEST(SessionFlow, FolderSessionByKeyboard)
     ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("1 / 1"); }));
 }
 
-// Starts a session over `folder` from home; true once the first photo shows.
-bool startFolderSession(AppDriver& app, const QString& folder)
-{
-    if (!app.waitForItem(QStringLiteral("homeQuilloButton")) || !app.click(QStringLiteral("homeQuilloButton")))
-        return false;
-    if (!app.waitForItem(QStringLiteral("modeCardFolder")))
-        return false;
-    app.platform().filePicker.folderAnswer = folder;
-    return app.click(QStringLiteral("modeCardFolder")) && app.waitForItem(QStringLiteral("quilloPhotoStage"))
-        && app.waitFor([&] { return positionText(app).startsWith(QStringLiteral("1 / ")); });
-}
-
 // Every panel of a session gives the keys back to the photo when it closes,
 // however it was opened and closed: no click is needed before the next key.
 TEST(SessionFlow, KeysWorkAgainAsSoonAsAPanelCloses)
 {
     QTemporaryDir folder;
-    for (int i = 1; i <= 6; ++i)
-        writeTestImage(folder.filePath(QStringLiteral("%1.png").arg(i)), 64, 48, "PNG",
-            QDateTime(QDate(2024, 6, i), QTime(9, 0), Qt::LocalTime));
+    writeSessionPhotos(folder.path(), 6);
     AppDriver app;
-    ASSERT_TRUE(startFolderSession(app, folder.path()));
+    ASSERT_TRUE(app.startFolderSession(folder.path()));
 
     // The help sheet, closed with Escape: Space passes the photo.
     ASSERT_TRUE(app.click(QStringLiteral("quilloHelpButton")));
@@ -222,7 +201,7 @@ TEST(SessionFlow, DoubleClickOnWriteKeepsTheEditorOpen)
     writeTestImage(folder.filePath(QStringLiteral("1.png")), 64, 48, "PNG");
     writeTestImage(folder.filePath(QStringLiteral("2.png")), 64, 48, "PNG");
     AppDriver app;
-    ASSERT_TRUE(startFolderSession(app, folder.path()));
+    ASSERT_TRUE(app.startFolderSession(folder.path()));
 
     ASSERT_TRUE(app.doubleClick(QStringLiteral("quilloWriteButton")));
     ASSERT_TRUE(app.waitForItem(QStringLiteral("addMeaningTextBox")));

@@ -31,16 +31,10 @@ QList<QQuickItem*> all(AppDriver& app, const QString& objectName)
 TEST(StageTransition, OnlyOneBottomBarWhilePhotosCrossFade)
 {
     QTemporaryDir folder;
-    for (int i = 1; i <= 3; ++i)
-        writeTestImage(folder.filePath(QStringLiteral("%1.png").arg(i)), 64, 48, "PNG",
-            QDateTime(QDate(2024, 6, i), QTime(9, 0), Qt::LocalTime));
+    writeSessionPhotos(folder.path(), 3);
 
     AppDriver app;
-    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
-    ASSERT_TRUE(app.click(QStringLiteral("homeQuilloButton")));
-    ASSERT_TRUE(app.waitForItem(QStringLiteral("modeCardFolder")));
-    app.platform().filePicker.folderAnswer = folder.path();
-    ASSERT_TRUE(app.click(QStringLiteral("modeCardFolder")));
+    ASSERT_TRUE(app.startFolderSession(folder.path()));
     ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloBottomBar")));
     app.settle(600);
 
