@@ -1,6 +1,9 @@
 #include "core/database/companions.h"
 
+#include "core/database/schema_tables.h"
+
 #include <algorithm>
+#include <string_view>
 
 namespace velmora {
 
@@ -12,34 +15,36 @@ template <class T> void put(SqlColumns& out, const char* name, const Value<T>& v
 }
 } // namespace
 
+#define VELMORA_PUT_COLUMN(field, column, Type, definition) put(out, #column, field);
+#define VELMORA_REQUIRED_COLUMN(field, column, Type, definition)                                                       \
+    if constexpr (db::schema::isRequired(definition))                                                                  \
+        out << QStringLiteral(#column);
+#define VELMORA_CHANGE_RECORD_COLUMNS(table, Record, Companion, mapper, COLUMNS, constraints)                          \
+    SqlColumns Companion::columns() const                                                                              \
+    {                                                                                                                  \
+        SqlColumns out;                                                                                                \
+        COLUMNS(VELMORA_PUT_COLUMN)                                                                                    \
+        return out;                                                                                                    \
+    }                                                                                                                  \
+    QStringList Companion::requiredColumns()                                                                           \
+    {                                                                                                                  \
+        QStringList out;                                                                                               \
+        COLUMNS(VELMORA_REQUIRED_COLUMN)                                                                               \
+        return out;                                                                                                    \
+    }                                                                                                                  \
+    static_assert(std::string_view(Companion::kTable) == #table);
+
+VELMORA_TABLES(VELMORA_CHANGE_RECORD_COLUMNS)
+
+#undef VELMORA_CHANGE_RECORD_COLUMNS
+#undef VELMORA_REQUIRED_COLUMN
+#undef VELMORA_PUT_COLUMN
+
 PhotosCompanion PhotosCompanion::insert(QString clientPhotoId)
 {
     PhotosCompanion row;
     row.clientPhotoId = std::move(clientPhotoId);
     return row;
-}
-
-SqlColumns PhotosCompanion::columns() const
-{
-    SqlColumns out;
-    put(out, "detail_layout", detailLayout);
-    put(out, "id", id);
-    put(out, "server_id", serverId);
-    put(out, "client_photo_id", clientPhotoId);
-    put(out, "asset_id", assetId);
-    put(out, "local_path", localPath);
-    put(out, "remote_url", remoteUrl);
-    put(out, "taken_at", takenAt);
-    put(out, "title", title);
-    put(out, "width", width);
-    put(out, "height", height);
-    put(out, "rotation", rotation);
-    put(out, "relinked_at", relinkedAt);
-    put(out, "sync_state", syncState);
-    put(out, "uploaded_at", uploadedAt);
-    put(out, "web_selected", webSelected);
-    put(out, "created_at", createdAt);
-    return out;
 }
 
 MeaningsCompanion MeaningsCompanion::insert(qint64 photoId, QString clientMemoryId)
@@ -48,21 +53,6 @@ MeaningsCompanion MeaningsCompanion::insert(qint64 photoId, QString clientMemory
     row.photoId = photoId;
     row.clientMemoryId = std::move(clientMemoryId);
     return row;
-}
-
-SqlColumns MeaningsCompanion::columns() const
-{
-    SqlColumns out;
-    put(out, "sticky_color", stickyColor);
-    put(out, "id", id);
-    put(out, "photo_id", photoId);
-    put(out, "server_id", serverId);
-    put(out, "client_memory_id", clientMemoryId);
-    put(out, "body", body);
-    put(out, "mood", mood);
-    put(out, "created_at", createdAt);
-    put(out, "updated_at", updatedAt);
-    return out;
 }
 
 MonthlyBookPreferencesCompanion MonthlyBookPreferencesCompanion::insert(qint64 year, qint64 month, qint64 coverPhotoId)
@@ -74,46 +64,12 @@ MonthlyBookPreferencesCompanion MonthlyBookPreferencesCompanion::insert(qint64 y
     return row;
 }
 
-SqlColumns MonthlyBookPreferencesCompanion::columns() const
-{
-    SqlColumns out;
-    put(out, "id", id);
-    put(out, "year", year);
-    put(out, "month", month);
-    put(out, "cover_photo_id", coverPhotoId);
-    put(out, "created_at", createdAt);
-    put(out, "updated_at", updatedAt);
-    return out;
-}
-
-SqlColumns PassedPhotosCompanion::columns() const
-{
-    SqlColumns out;
-    put(out, "id", id);
-    put(out, "asset_id", assetId);
-    put(out, "local_path", localPath);
-    put(out, "taken_at", takenAt);
-    put(out, "passed_at", passedAt);
-    put(out, "created_at", createdAt);
-    return out;
-}
-
 UserSettingsCompanion UserSettingsCompanion::insert(QString key, QString value)
 {
     UserSettingsCompanion row;
     row.key = std::move(key);
     row.value = std::move(value);
     return row;
-}
-
-SqlColumns UserSettingsCompanion::columns() const
-{
-    SqlColumns out;
-    put(out, "id", id);
-    put(out, "key", key);
-    put(out, "value", value);
-    put(out, "updated_at", updatedAt);
-    return out;
 }
 
 PeriodVisitStatusCompanion PeriodVisitStatusCompanion::insert(qint64 year, qint64 month, QString status)
@@ -125,18 +81,6 @@ PeriodVisitStatusCompanion PeriodVisitStatusCompanion::insert(qint64 year, qint6
     return row;
 }
 
-SqlColumns PeriodVisitStatusCompanion::columns() const
-{
-    SqlColumns out;
-    put(out, "id", id);
-    put(out, "year", year);
-    put(out, "month", month);
-    put(out, "status", status);
-    put(out, "visited_at", visitedAt);
-    put(out, "updated_at", updatedAt);
-    return out;
-}
-
 CustomBooksCompanion CustomBooksCompanion::insert(QString clientBookId, QString title)
 {
     CustomBooksCompanion row;
@@ -145,35 +89,12 @@ CustomBooksCompanion CustomBooksCompanion::insert(QString clientBookId, QString 
     return row;
 }
 
-SqlColumns CustomBooksCompanion::columns() const
-{
-    SqlColumns out;
-    put(out, "id", id);
-    put(out, "client_book_id", clientBookId);
-    put(out, "web_selected", webSelected);
-    put(out, "server_id", serverId);
-    put(out, "title", title);
-    put(out, "cover_photo_id", coverPhotoId);
-    put(out, "created_at", createdAt);
-    put(out, "updated_at", updatedAt);
-    return out;
-}
-
 CustomBookPhotosCompanion CustomBookPhotosCompanion::insert(qint64 bookId, qint64 photoId)
 {
     CustomBookPhotosCompanion row;
     row.bookId = bookId;
     row.photoId = photoId;
     return row;
-}
-
-SqlColumns CustomBookPhotosCompanion::columns() const
-{
-    SqlColumns out;
-    put(out, "book_id", bookId);
-    put(out, "photo_id", photoId);
-    put(out, "added_at", addedAt);
-    return out;
 }
 
 namespace detail {

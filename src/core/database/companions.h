@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/sql_connection.h"
+#include "core/database/table_columns.h"
 
 #include <QDateTime>
 #include <QString>
@@ -36,154 +37,63 @@ private:
 
 using SqlColumns = std::vector<std::pair<QString, SqlValue>>;
 
-// Change records: insert forms take the required columns as arguments; an
-// insert writes only present columns and lets SQLite apply the defaults.
+// Change records: one Value per column of the table (from table_columns.h).
+// Insert forms take the required columns as arguments; an insert writes only
+// present columns and lets SQLite apply the defaults.
+
+#define VELMORA_CHANGE_FIELD(field, column, Type, definition) Value<Type> field{};
+// What every change record has besides its insert form: the table, the
+// columns, and the columns an insert must name (NOT NULL without a default).
+#define VELMORA_CHANGE_RECORD(Self, table, COLUMNS)                                                                    \
+    static constexpr const char* kTable = #table;                                                                      \
+    COLUMNS(VELMORA_CHANGE_FIELD)                                                                                      \
+    [[nodiscard]] SqlColumns columns() const;                                                                          \
+    [[nodiscard]] static QStringList requiredColumns();                                                                \
+    bool operator==(const Self&) const = default;
 
 struct PhotosCompanion {
-    static constexpr const char* kTable = "photos";
-    Value<std::optional<QString>> detailLayout{};
-    Value<qint64> id{};
-    Value<std::optional<qint64>> serverId{};
-    Value<QString> clientPhotoId{};
-    Value<std::optional<QString>> assetId{};
-    Value<std::optional<QString>> localPath{};
-    Value<std::optional<QString>> remoteUrl{};
-    Value<std::optional<QDateTime>> takenAt{};
-    Value<std::optional<QString>> title{};
-    Value<std::optional<qint64>> width{};
-    Value<std::optional<qint64>> height{};
-    Value<qint64> rotation{};
-    Value<std::optional<QDateTime>> relinkedAt{};
-    Value<QString> syncState{};
-    Value<std::optional<QDateTime>> uploadedAt{};
-    Value<bool> webSelected{};
-    Value<QDateTime> createdAt{};
-
+    VELMORA_CHANGE_RECORD(PhotosCompanion, photos, VELMORA_PHOTOS_COLUMNS)
     static PhotosCompanion insert(QString clientPhotoId);
-    [[nodiscard]] SqlColumns columns() const;
-    [[nodiscard]] static QStringList requiredColumns() { return {QStringLiteral("client_photo_id")}; }
-    bool operator==(const PhotosCompanion&) const = default;
 };
 
 struct MeaningsCompanion {
-    static constexpr const char* kTable = "meanings";
-    Value<std::optional<qint64>> stickyColor{};
-    Value<qint64> id{};
-    Value<qint64> photoId{};
-    Value<std::optional<qint64>> serverId{};
-    Value<QString> clientMemoryId{};
-    Value<QString> body{};
-    Value<QString> mood{};
-    Value<QDateTime> createdAt{};
-    Value<QDateTime> updatedAt{};
-
+    VELMORA_CHANGE_RECORD(MeaningsCompanion, meanings, VELMORA_MEANINGS_COLUMNS)
     static MeaningsCompanion insert(qint64 photoId, QString clientMemoryId);
-    [[nodiscard]] SqlColumns columns() const;
-    [[nodiscard]] static QStringList requiredColumns()
-    {
-        return {QStringLiteral("photo_id"), QStringLiteral("client_memory_id")};
-    }
-    bool operator==(const MeaningsCompanion&) const = default;
 };
 
 struct MonthlyBookPreferencesCompanion {
-    static constexpr const char* kTable = "monthly_book_preferences";
-    Value<qint64> id{};
-    Value<qint64> year{};
-    Value<qint64> month{};
-    Value<qint64> coverPhotoId{};
-    Value<QDateTime> createdAt{};
-    Value<QDateTime> updatedAt{};
-
+    VELMORA_CHANGE_RECORD(
+        MonthlyBookPreferencesCompanion, monthly_book_preferences, VELMORA_MONTHLY_BOOK_PREFERENCES_COLUMNS)
     static MonthlyBookPreferencesCompanion insert(qint64 year, qint64 month, qint64 coverPhotoId);
-    [[nodiscard]] SqlColumns columns() const;
-    [[nodiscard]] static QStringList requiredColumns()
-    {
-        return {QStringLiteral("year"), QStringLiteral("month"), QStringLiteral("cover_photo_id")};
-    }
-    bool operator==(const MonthlyBookPreferencesCompanion&) const = default;
 };
 
 struct PassedPhotosCompanion {
-    static constexpr const char* kTable = "passed_photos";
-    Value<qint64> id{};
-    Value<std::optional<QString>> assetId{};
-    Value<std::optional<QString>> localPath{};
-    Value<std::optional<QDateTime>> takenAt{};
-    Value<QDateTime> passedAt{};
-    Value<QDateTime> createdAt{};
-
+    VELMORA_CHANGE_RECORD(PassedPhotosCompanion, passed_photos, VELMORA_PASSED_PHOTOS_COLUMNS)
     static PassedPhotosCompanion insert() { return {}; }
-    [[nodiscard]] SqlColumns columns() const;
-    [[nodiscard]] static QStringList requiredColumns() { return {}; }
-    bool operator==(const PassedPhotosCompanion&) const = default;
 };
 
 struct UserSettingsCompanion {
-    static constexpr const char* kTable = "user_settings";
-    Value<qint64> id{};
-    Value<QString> key{};
-    Value<QString> value{};
-    Value<QDateTime> updatedAt{};
-
+    VELMORA_CHANGE_RECORD(UserSettingsCompanion, user_settings, VELMORA_USER_SETTINGS_COLUMNS)
     static UserSettingsCompanion insert(QString key, QString value);
-    [[nodiscard]] SqlColumns columns() const;
-    [[nodiscard]] static QStringList requiredColumns() { return {QStringLiteral("key"), QStringLiteral("value")}; }
-    bool operator==(const UserSettingsCompanion&) const = default;
 };
 
 struct PeriodVisitStatusCompanion {
-    static constexpr const char* kTable = "period_visit_status";
-    Value<qint64> id{};
-    Value<qint64> year{};
-    Value<qint64> month{};
-    Value<QString> status{};
-    Value<QDateTime> visitedAt{};
-    Value<QDateTime> updatedAt{};
-
+    VELMORA_CHANGE_RECORD(PeriodVisitStatusCompanion, period_visit_status, VELMORA_PERIOD_VISIT_STATUS_COLUMNS)
     static PeriodVisitStatusCompanion insert(qint64 year, qint64 month, QString status);
-    [[nodiscard]] SqlColumns columns() const;
-    [[nodiscard]] static QStringList requiredColumns()
-    {
-        return {QStringLiteral("year"), QStringLiteral("month"), QStringLiteral("status")};
-    }
-    bool operator==(const PeriodVisitStatusCompanion&) const = default;
 };
 
 struct CustomBooksCompanion {
-    static constexpr const char* kTable = "custom_books";
-    Value<qint64> id{};
-    Value<QString> clientBookId{};
-    Value<bool> webSelected{};
-    Value<std::optional<qint64>> serverId{};
-    Value<QString> title{};
-    Value<std::optional<qint64>> coverPhotoId{};
-    Value<QDateTime> createdAt{};
-    Value<QDateTime> updatedAt{};
-
+    VELMORA_CHANGE_RECORD(CustomBooksCompanion, custom_books, VELMORA_CUSTOM_BOOKS_COLUMNS)
     static CustomBooksCompanion insert(QString clientBookId, QString title);
-    [[nodiscard]] SqlColumns columns() const;
-    [[nodiscard]] static QStringList requiredColumns()
-    {
-        return {QStringLiteral("client_book_id"), QStringLiteral("title")};
-    }
-    bool operator==(const CustomBooksCompanion&) const = default;
 };
 
 struct CustomBookPhotosCompanion {
-    static constexpr const char* kTable = "custom_book_photos";
-    Value<qint64> bookId{};
-    Value<qint64> photoId{};
-    Value<QDateTime> addedAt{};
-
+    VELMORA_CHANGE_RECORD(CustomBookPhotosCompanion, custom_book_photos, VELMORA_CUSTOM_BOOK_PHOTOS_COLUMNS)
     static CustomBookPhotosCompanion insert(qint64 bookId, qint64 photoId);
-    [[nodiscard]] SqlColumns columns() const;
-    [[nodiscard]] static QStringList requiredColumns()
-    {
-        return {QStringLiteral("book_id"), QStringLiteral("photo_id")};
-    }
-    bool operator==(const CustomBookPhotosCompanion&) const = default;
 };
+
+#undef VELMORA_CHANGE_RECORD
+#undef VELMORA_CHANGE_FIELD
 
 namespace detail {
 qint64 insertColumns(

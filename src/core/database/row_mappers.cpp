@@ -1,10 +1,14 @@
 #include "core/database/row_mappers.h"
 
+#include "core/database/schema_tables.h"
+
 #include <QStringList>
+#include <type_traits>
 
 namespace velmora::rows {
 
 namespace {
+
 QString columnList(std::initializer_list<const char*> names, const QString& alias)
 {
     QStringList out;
@@ -12,122 +16,70 @@ QString columnList(std::initializer_list<const char*> names, const QString& alia
         out << (alias.isEmpty() ? QString() : alias + QLatin1Char('.')) + QLatin1String(name);
     return out.join(QStringLiteral(", "));
 }
+
+// One reader per field type; a field of a type without one does not compile.
+void read(const SqlRow& r, int i, qint64& out)
+{
+    out = r.integer(i);
+}
+void read(const SqlRow& r, int i, std::optional<qint64>& out)
+{
+    out = r.optInteger(i);
+}
+void read(const SqlRow& r, int i, QString& out)
+{
+    out = r.text(i);
+}
+void read(const SqlRow& r, int i, std::optional<QString>& out)
+{
+    out = r.optText(i);
+}
+void read(const SqlRow& r, int i, bool& out)
+{
+    out = r.truth(i);
+}
+void read(const SqlRow& r, int i, QDateTime& out)
+{
+    out = r.time(i);
+}
+void read(const SqlRow& r, int i, std::optional<QDateTime>& out)
+{
+    out = r.optTime(i);
+}
+
+template <class T> inline constexpr bool kIsOptional = false;
+template <class T> inline constexpr bool kIsOptional<std::optional<T>> = true;
+
+// A nullable column read into a plain field would turn NULL into 0 or "" without a word; a NOT NULL column in an
+// optional would claim NULLs that cannot exist.
+#define VELMORA_CHECK_NULLABLE(field, column, Type, definition)                                                        \
+    static_assert(db::schema::isNullable(definition) == kIsOptional<Type>,                                             \
+        #column ": the field must be std::optional exactly when the column may hold NULL");
+#define VELMORA_CHECK_TABLE(table, Record, Companion, mapper, COLUMNS, constraints) COLUMNS(VELMORA_CHECK_NULLABLE)
+VELMORA_TABLES(VELMORA_CHECK_TABLE)
+#undef VELMORA_CHECK_TABLE
+#undef VELMORA_CHECK_NULLABLE
+
 } // namespace
 
-QString photoColumns(const QString& alias)
-{
-    return columnList({"detail_layout", "id", "server_id", "client_photo_id", "asset_id", "local_path", "remote_url",
-                          "taken_at", "title", "width", "height", "rotation", "relinked_at", "sync_state",
-                          "uploaded_at", "web_selected", "created_at"},
-        alias);
-}
+#define VELMORA_COLUMN_NAME(field, column, Type, definition) #column,
+#define VELMORA_READ_FIELD(field, column, Type, definition) read(row, first++, record.field);
+#define VELMORA_MAPPER(table, Record, Companion, mapper, COLUMNS, constraints)                                         \
+    QString mapper##Columns(const QString& alias)                                                                      \
+    {                                                                                                                  \
+        return columnList({COLUMNS(VELMORA_COLUMN_NAME)}, alias);                                                      \
+    }                                                                                                                  \
+    Record mapper(const SqlRow& row, int first)                                                                        \
+    {                                                                                                                  \
+        Record record;                                                                                                 \
+        COLUMNS(VELMORA_READ_FIELD)                                                                                    \
+        return record;                                                                                                 \
+    }
 
-QString meaningColumns(const QString& alias)
-{
-    return columnList(
-        {"sticky_color", "id", "photo_id", "server_id", "client_memory_id", "body", "mood", "created_at", "updated_at"},
-        alias);
-}
+VELMORA_TABLES(VELMORA_MAPPER)
 
-QString monthlyBookPreferenceColumns(const QString& alias)
-{
-    return columnList({"id", "year", "month", "cover_photo_id", "created_at", "updated_at"}, alias);
-}
-
-QString passedPhotoColumns(const QString& alias)
-{
-    return columnList({"id", "asset_id", "local_path", "taken_at", "passed_at", "created_at"}, alias);
-}
-
-QString userSettingColumns(const QString& alias)
-{
-    return columnList({"id", "key", "value", "updated_at"}, alias);
-}
-
-QString periodVisitColumns(const QString& alias)
-{
-    return columnList({"id", "year", "month", "status", "visited_at", "updated_at"}, alias);
-}
-
-QString customBookColumns(const QString& alias)
-{
-    return columnList(
-        {"id", "client_book_id", "web_selected", "server_id", "title", "cover_photo_id", "created_at", "updated_at"},
-        alias);
-}
-
-QString customBookPhotoColumns(const QString& alias)
-{
-    return columnList({"book_id", "photo_id", "added_at"}, alias);
-}
-
-Photo photo(const SqlRow& r, int c)
-{
-    Photo p;
-    p.detailLayout = r.optText(c + 0);
-    p.id = r.integer(c + 1);
-    p.serverId = r.optInteger(c + 2);
-    p.clientPhotoId = r.text(c + 3);
-    p.assetId = r.optText(c + 4);
-    p.localPath = r.optText(c + 5);
-    p.remoteUrl = r.optText(c + 6);
-    p.takenAt = r.optTime(c + 7);
-    p.title = r.optText(c + 8);
-    p.width = r.optInteger(c + 9);
-    p.height = r.optInteger(c + 10);
-    p.rotation = r.integer(c + 11);
-    p.relinkedAt = r.optTime(c + 12);
-    p.syncState = r.text(c + 13);
-    p.uploadedAt = r.optTime(c + 14);
-    p.webSelected = r.truth(c + 15);
-    p.createdAt = r.time(c + 16);
-    return p;
-}
-
-Meaning meaning(const SqlRow& r, int c)
-{
-    Meaning m;
-    m.stickyColor = r.optInteger(c + 0);
-    m.id = r.integer(c + 1);
-    m.photoId = r.integer(c + 2);
-    m.serverId = r.optInteger(c + 3);
-    m.clientMemoryId = r.text(c + 4);
-    m.body = r.text(c + 5);
-    m.mood = r.text(c + 6);
-    m.createdAt = r.time(c + 7);
-    m.updatedAt = r.time(c + 8);
-    return m;
-}
-
-MonthlyBookPreference monthlyBookPreference(const SqlRow& r, int c)
-{
-    return {r.integer(c), r.integer(c + 1), r.integer(c + 2), r.integer(c + 3), r.time(c + 4), r.time(c + 5)};
-}
-
-PassedPhoto passedPhoto(const SqlRow& r, int c)
-{
-    return {r.integer(c), r.optText(c + 1), r.optText(c + 2), r.optTime(c + 3), r.time(c + 4), r.time(c + 5)};
-}
-
-UserSetting userSetting(const SqlRow& r, int c)
-{
-    return {r.integer(c), r.text(c + 1), r.text(c + 2), r.time(c + 3)};
-}
-
-PeriodVisitStatusData periodVisit(const SqlRow& r, int c)
-{
-    return {r.integer(c), r.integer(c + 1), r.integer(c + 2), r.text(c + 3), r.time(c + 4), r.time(c + 5)};
-}
-
-CustomBookRow customBook(const SqlRow& r, int c)
-{
-    return {r.integer(c), r.text(c + 1), r.truth(c + 2), r.optInteger(c + 3), r.text(c + 4), r.optInteger(c + 5),
-        r.time(c + 6), r.time(c + 7)};
-}
-
-CustomBookPhoto customBookPhoto(const SqlRow& r, int c)
-{
-    return {r.integer(c), r.integer(c + 1), r.time(c + 2)};
-}
+#undef VELMORA_MAPPER
+#undef VELMORA_READ_FIELD
+#undef VELMORA_COLUMN_NAME
 
 } // namespace velmora::rows

@@ -17,8 +17,10 @@ QString periodVisitColumns(const QString& alias = {});
 QString customBookColumns(const QString& alias = {});
 QString customBookPhotoColumns(const QString& alias = {});
 
-inline constexpr int kPhotoColumnCount = 17;
-inline constexpr int kMeaningColumnCount = 9;
+#define VELMORA_COUNT_COLUMN(field, column, Type, definition) +1
+inline constexpr int kPhotoColumnCount = 0 VELMORA_PHOTOS_COLUMNS(VELMORA_COUNT_COLUMN);
+inline constexpr int kMeaningColumnCount = 0 VELMORA_MEANINGS_COLUMNS(VELMORA_COUNT_COLUMN);
+#undef VELMORA_COUNT_COLUMN
 
 // Read a record starting at column `first` of the row.
 Photo photo(const SqlRow& row, int first = 0);

@@ -1,112 +1,23 @@
 #include "core/database/schema_tables.h"
 
+#include "core/database/table_columns.h"
 #include "core/utils/app_error.h"
 
 namespace velmora::db::schema {
 
 namespace {
 
-#define VELMORA_NOW "DEFAULT (CAST(strftime('%s', CURRENT_TIMESTAMP) AS INTEGER))"
-constexpr std::string_view kId = "INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT";
-constexpr std::string_view kNow = "INTEGER NOT NULL " VELMORA_NOW;
-#undef VELMORA_NOW
+#define VELMORA_SCHEMA_COLUMN(field, column, Type, definition) {#column, definition},
+#define VELMORA_SCHEMA_TABLE(table, Record, Companion, mapper, COLUMNS, constraints)                                   \
+    {#table, {COLUMNS(VELMORA_SCHEMA_COLUMN)}, constraints},
 
 std::vector<TableDef> buildTables()
 {
-    return {
-        {"photos",
-            {
-                {"detail_layout", "TEXT"},
-                {"id", kId},
-                {"server_id", "INTEGER"},
-                {"client_photo_id", "TEXT NOT NULL"},
-                {"asset_id", "TEXT"},
-                {"local_path", "TEXT"},
-                {"remote_url", "TEXT"},
-                {"taken_at", "INTEGER"},
-                {"title", "TEXT"},
-                {"width", "INTEGER"},
-                {"height", "INTEGER"},
-                {"rotation", "INTEGER NOT NULL DEFAULT 0"},
-                {"relinked_at", "INTEGER"},
-                {"sync_state", "TEXT NOT NULL DEFAULT 'pending'"},
-                {"uploaded_at", "INTEGER"},
-                {"web_selected", "INTEGER NOT NULL DEFAULT 0 CHECK (web_selected IN (0, 1))"},
-                {"created_at", kNow},
-            },
-            {}},
-        {"meanings",
-            {
-                {"sticky_color", "INTEGER"},
-                {"id", kId},
-                {"photo_id", "INTEGER NOT NULL REFERENCES photos (id)"},
-                {"server_id", "INTEGER"},
-                {"client_memory_id", "TEXT NOT NULL"},
-                {"body", "TEXT NOT NULL DEFAULT ''"},
-                {"mood", "TEXT NOT NULL DEFAULT ''"},
-                {"created_at", kNow},
-                {"updated_at", kNow},
-            },
-            {}},
-        {"monthly_book_preferences",
-            {
-                {"id", kId},
-                {"year", "INTEGER NOT NULL"},
-                {"month", "INTEGER NOT NULL"},
-                {"cover_photo_id", "INTEGER NOT NULL REFERENCES photos (id)"},
-                {"created_at", kNow},
-                {"updated_at", kNow},
-            },
-            "UNIQUE (year, month)"},
-        {"passed_photos",
-            {
-                {"id", kId},
-                {"asset_id", "TEXT"},
-                {"local_path", "TEXT"},
-                {"taken_at", "INTEGER"},
-                {"passed_at", kNow},
-                {"created_at", kNow},
-            },
-            {}},
-        {"user_settings",
-            {
-                {"id", kId},
-                {"key", "TEXT NOT NULL UNIQUE"},
-                {"value", "TEXT NOT NULL"},
-                {"updated_at", kNow},
-            },
-            {}},
-        {"period_visit_status",
-            {
-                {"id", kId},
-                {"year", "INTEGER NOT NULL"},
-                {"month", "INTEGER NOT NULL"},
-                {"status", "TEXT NOT NULL"},
-                {"visited_at", kNow},
-                {"updated_at", kNow},
-            },
-            "UNIQUE (year, month)"},
-        {"custom_books",
-            {
-                {"id", kId},
-                {"client_book_id", "TEXT NOT NULL UNIQUE"},
-                {"web_selected", "INTEGER NOT NULL DEFAULT 0 CHECK (web_selected IN (0, 1))"},
-                {"server_id", "INTEGER"},
-                {"title", "TEXT NOT NULL"},
-                {"cover_photo_id", "INTEGER REFERENCES photos (id) ON DELETE SET NULL"},
-                {"created_at", kNow},
-                {"updated_at", kNow},
-            },
-            {}},
-        {"custom_book_photos",
-            {
-                {"book_id", "INTEGER NOT NULL REFERENCES custom_books (id) ON DELETE CASCADE"},
-                {"photo_id", "INTEGER NOT NULL REFERENCES photos (id) ON DELETE CASCADE"},
-                {"added_at", kNow},
-            },
-            "PRIMARY KEY (book_id, photo_id)"},
-    };
+    return {VELMORA_TABLES(VELMORA_SCHEMA_TABLE)};
 }
+
+#undef VELMORA_SCHEMA_TABLE
+#undef VELMORA_SCHEMA_COLUMN
 
 } // namespace
 

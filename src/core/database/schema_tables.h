@@ -4,12 +4,28 @@
 #include <string_view>
 #include <vector>
 
-// The current table definitions, shared by creation, column additions and table rebuilds.
+// The current table definitions (expanded from table_columns.h), shared by creation, column additions, table
+// rebuilds and the required-column checks of inserts.
 namespace velmora::db::schema {
+
+// Whether a column may hold NULL, read from its definition: the record field of such a column is an optional.
+[[nodiscard]] constexpr bool isNullable(std::string_view definition)
+{
+    return definition.find("NOT NULL") == std::string_view::npos;
+}
+
+// Whether an insert must name the column: NOT NULL with nothing (a DEFAULT or the row key) to fill it in.
+[[nodiscard]] constexpr bool isRequired(std::string_view definition)
+{
+    return !isNullable(definition) && definition.find("DEFAULT") == std::string_view::npos
+        && definition.find("PRIMARY KEY") == std::string_view::npos;
+}
 
 struct ColumnDef {
     std::string_view name;
     std::string_view definition; // everything after the column name
+    [[nodiscard]] constexpr bool nullable() const { return isNullable(definition); }
+    [[nodiscard]] constexpr bool required() const { return isRequired(definition); }
 };
 
 struct TableDef {
