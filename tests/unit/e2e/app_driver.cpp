@@ -117,16 +117,24 @@ std::optional<QPointF> AppDriver::restingCentre(const QString& objectName)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
-bool AppDriver::click(const QString& objectName)
+std::optional<QPointF> AppDriver::clickTarget(const QString& objectName)
 {
     const std::optional<QPointF> centre = restingCentre(objectName);
     if (!centre)
-        return false;
+        return std::nullopt;
     // Two clicks closer than the double-click interval are one double click
     // to Qt; a person stamping twice is slower than that.
     if (m_sinceClick.isValid() && m_sinceClick.elapsed() < 500)
         settle(500 - int(m_sinceClick.elapsed()));
     m_sinceClick.start();
+    return centre;
+}
+
+bool AppDriver::click(const QString& objectName)
+{
+    const std::optional<QPointF> centre = clickTarget(objectName);
+    if (!centre)
+        return false;
     QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, centre->toPoint());
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, centre->toPoint(), 30);
     return true;
@@ -134,12 +142,9 @@ bool AppDriver::click(const QString& objectName)
 
 bool AppDriver::doubleClick(const QString& objectName)
 {
-    const std::optional<QPointF> centre = restingCentre(objectName);
+    const std::optional<QPointF> centre = clickTarget(objectName);
     if (!centre)
         return false;
-    if (m_sinceClick.isValid() && m_sinceClick.elapsed() < 500)
-        settle(500 - int(m_sinceClick.elapsed()));
-    m_sinceClick.start();
     // Press, release, press, release: the second press is what Qt reports as a double click.
     QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centre->toPoint());
     return true;

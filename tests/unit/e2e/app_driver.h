@@ -45,6 +45,8 @@ public:
 private:
     // The centre of the item once it stands still, in window coordinates.
     std::optional<QPointF> restingCentre(const QString& objectName);
+    // Where to click the item, once far enough from the previous click.
+    std::optional<QPointF> clickTarget(const QString& objectName);
 
     QTemporaryDir m_home;
     QByteArray m_oldData, m_oldConfig;
