@@ -11,7 +11,7 @@ Page {
     readonly property string screenName: route.screen ?? ""
 
     background: Rectangle { color: Theme.pageBackground }
-    header: AppBar {}
+    header: RouteAppBar {}
 
     Column {
         anchors.centerIn: parent

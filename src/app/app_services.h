@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/config/app_config.h"
+#include "core/context/app_context.h"
+#include "core/utils/clock.h"
 
 #include <QObject>
 #include <memory>
-
-class QQmlEngine;
 
 namespace velmora {
 
@@ -20,31 +20,27 @@ class AddMeaningSaveNotifier;
 class AddMeaningAppendNotifier;
 
 // The composition root: every long-lived service of the app, wired by
-// constructor. QML singletons hand out the instances of the engine's root.
-class AppServices : public QObject {
+// constructor, and the context that screens reach them through.
+class AppServices : public QObject, public AppContext {
     Q_OBJECT
 public:
     AppServices(PlatformRegistry& platform, AppConfig config, QObject* parent = nullptr);
     ~AppServices() override;
 
-    [[nodiscard]] PlatformRegistry& platform() const { return m_platform; }
+    [[nodiscard]] PlatformRegistry& platform() const override { return m_platform; }
     [[nodiscard]] const AppConfig& config() const { return m_config; }
-    [[nodiscard]] OnboardingCompleteProvider* onboarding() const { return m_onboarding; }
-    [[nodiscard]] Router* router() const { return m_router; }
+    [[nodiscard]] OnboardingCompleteProvider* onboarding() const override { return m_onboarding; }
+    [[nodiscard]] Router* router() const override { return m_router; }
     [[nodiscard]] BrowserLauncher* browserLauncher() const { return m_browserLauncher; }
-    // The one database; opened by the first statement, closed with these services.
-    [[nodiscard]] AppDatabase* database() const { return m_database; }
+    // Closed with these services.
+    [[nodiscard]] AppDatabase* database() const override { return m_database; }
     [[nodiscard]] StartupMaintenance* startupMaintenance() const { return m_startupMaintenance; }
-    // The meaning editor's saves, shared by every editor of their kind.
-    [[nodiscard]] AddMeaningSaveNotifier* addMeaningSaveNotifier() const { return m_addMeaningSave; }
-    [[nodiscard]] AddMeaningAppendNotifier* addMeaningAppendNotifier() const { return m_addMeaningAppend; }
+    [[nodiscard]] const Clock& clock() const override { return m_clock; }
+    [[nodiscard]] const LaunchOptions& launchOptions() const override { return m_launchOptions; }
+    void setLaunchOptions(const LaunchOptions& options) { m_launchOptions = options; }
 
-    // Makes these services the ones QML singletons of this engine return.
-    void attachTo(QQmlEngine* engine);
-    [[nodiscard]] static AppServices* of(const QQmlEngine* engine);
-    // Hands a service to QML as a singleton that stays owned here.
-    template <class T>
-    static T* singleton(QQmlEngine* engine, T* (AppServices::*getter)() const);
+protected:
+    [[nodiscard]] QObject* sharedObject(const QMetaObject& type) const override;
 
 private:
     PlatformRegistry& m_platform;
@@ -57,6 +53,8 @@ private:
     std::unique_ptr<AddMeaningRepository> m_addMeaningRepository;
     AddMeaningSaveNotifier* m_addMeaningSave;
     AddMeaningAppendNotifier* m_addMeaningAppend;
+    SystemClock m_clock;
+    LaunchOptions m_launchOptions;
 };
 
 } // namespace velmora

@@ -3,7 +3,7 @@
 #include "app/app_services.h"
 #include "app/app_ui.h"
 #include "app/dev_options.h"
-#include "app/router/router.h"
+#include "core/navigation/router.h"
 #include "app/startup_sequence.h"
 #include "core/maintenance/startup_maintenance.h"
 #include "core/platform/platform_registry.h"
@@ -81,7 +81,9 @@ int velmoraMain(QGuiApplication& app, PlatformRegistry& platform)
         return 1;
     }
 
+    const DevOptions devOptions = DevOptions::parse(QCoreApplication::arguments());
     AppServices services(platform, config);
+    services.setLaunchOptions(LaunchOptions{devOptions.onboardingPage});
     services.startupMaintenance()->start();
     AppUi ui(services);
     bool uiFailed = false;
@@ -93,7 +95,7 @@ int velmoraMain(QGuiApplication& app, PlatformRegistry& platform)
             app.exit(2);
             return;
         }
-        applyDevOptions(DevOptions::parse(QCoreApplication::arguments()), services, quickWindow);
+        applyDevOptions(devOptions, services, quickWindow);
     });
     if (uiFailed)
         return 2;

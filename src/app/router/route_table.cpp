@@ -4,8 +4,6 @@
 #include "core/navigation/quillo_route_args.h"
 
 #include <QRegularExpression>
-#include <QUrl>
-#include <QUrlQuery>
 
 namespace velmora {
 
@@ -27,7 +25,7 @@ QList<RouteDefinition> buildTable()
 {
     QList<RouteDefinition> t;
     auto add = [&t](QString pattern, QString screen, QString parent) -> RouteDefinition& {
-        t.append(RouteDefinition{std::move(pattern), std::move(screen), kPlaceholder, std::move(parent), false, false, {}});
+        t.append(RouteDefinition{std::move(pattern), std::move(screen), kPlaceholder, std::move(parent), false, false, {}, {}});
         return t.last();
     };
     auto& home = add(QStringLiteral("/"), QStringLiteral("HomePage"), {});
@@ -65,6 +63,10 @@ QList<RouteDefinition> buildTable()
     };
     auto& detail = add(QStringLiteral("/memories/:photoId"), QStringLiteral("MemoryDetailPage"), QStringLiteral("/memories"));
     detail.autoReconcile = true;
+    detail.accepts = [](const RouteMatch& m) {
+        const auto photoId = parsePhotoId(m.params.value(QStringLiteral("photoId")).toString());
+        return photoId && detailScopeFromQuery(*photoId, m.query);
+    };
     add(QStringLiteral("/settings"), QStringLiteral("SettingsPage"), QStringLiteral("/"));
     // Every shared component in its states, for looking at the design system.
     add(QStringLiteral("/gallery"), QStringLiteral("GalleryPage"), QStringLiteral("/")).page =
@@ -75,87 +77,22 @@ QList<RouteDefinition> buildTable()
     return t;
 }
 
-QStringList segmentsOf(const QString& path)
-{
-    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-}
-
-bool matchPattern(const QString& pattern, const QStringList& segments, QVariantMap& params)
-{
-    const QStringList parts = segmentsOf(pattern);
-    if (parts.size() != segments.size())
-        return false;
-    QVariantMap found;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (parts[i].startsWith(QLatin1Char(':')))
-            found.insert(parts[i].mid(1), segments[i]);
-        else if (parts[i] != segments[i])
-            return false;
-    }
-    params = found;
-    return true;
-}
-
 } // namespace
 
-const QList<RouteDefinition>& routeTable()
+const RouteTable& appRoutes()
 {
-    static const QList<RouteDefinition> table = buildTable();
+    static const RouteTable table(buildTable(), kNotFoundPage);
     return table;
 }
 
-const RouteDefinition* routeByPattern(const QString& pattern)
+const QList<RouteDefinition>& routeTable()
 {
-    for (const auto& route : routeTable()) {
-        if (route.pattern == pattern)
-            return &route;
-    }
-    return nullptr;
+    return appRoutes().routes();
 }
 
 RouteMatch matchLocation(const QString& location)
 {
-    const QUrl url(location);
-    RouteMatch m;
-    m.location = location;
-    m.path = url.path().isEmpty() ? QStringLiteral("/") : url.path();
-    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
-        m.query.insert(key, value);
-
-    const QStringList segments = segmentsOf(m.path);
-    // Literal segments win over parameters: try routes with fewer parameters first.
-    const RouteDefinition* best = nullptr;
-    int bestParams = 1 << 30;
-    for (const auto& route : routeTable()) {
-        QVariantMap params;
-        if (!matchPattern(route.pattern, segments, params))
-            continue;
-        if (params.size() < bestParams) {
-            best = &route;
-            bestParams = int(params.size());
-            m.params = params;
-        }
-    }
-    if (!best) {
-        m.screen = QString::fromLatin1(kNotFoundScreen);
-        m.page = kNotFoundPage;
-        return m;
-    }
-    m.pattern = best->pattern;
-    m.screen = best->screen;
-    m.page = best->page;
-    m.autoReconcile = best->autoReconcile;
-    m.reconcileAfterFirstFrame = best->reconcileAfterFirstFrame;
-
-    if (m.pattern == QLatin1String("/memories/:photoId")) {
-        const auto photoId = parsePhotoId(m.params.value(QStringLiteral("photoId")).toString());
-        if (!photoId || !detailScopeFromQuery(*photoId, m.query)) {
-            m.screen = QString::fromLatin1(kNotFoundScreen);
-            m.page = kNotFoundPage;
-            m.autoReconcile = false;
-        }
-    }
-    return m;
+    return appRoutes().match(location);
 }
 
 } // namespace velmora

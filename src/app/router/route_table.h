@@ -1,45 +1,12 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QVariantMap>
-#include <functional>
-#include <optional>
+#include "core/navigation/route_matching.h"
 
 namespace velmora {
 
-// What a matched location shows.
-struct RouteMatch {
-    QString location;           // path and query as navigated
-    QString path;
-    QString pattern;            // e.g. "/quillo/period/:year"; empty when nothing matched
-    QVariantMap params;         // path parameters
-    QMap<QString, QString> query;
-    QString screen;             // name of the screen shown
-    QString page;               // QML file under qrc:/Velmora/
-    bool autoReconcile = false; // wrapped in the account reconcile host
-    bool reconcileAfterFirstFrame = false;
-};
-
-struct RouteDefinition {
-    QString pattern;
-    QString screen;
-    QString page;
-    QString parent; // pattern of the page below this one when the stack is built anew
-    bool autoReconcile = false;
-    bool reconcileAfterFirstFrame = false;
-    // Route-level redirect: another location, or nothing to stay.
-    std::function<std::optional<QString>(const RouteMatch&)> redirect;
-};
-
-// The fixed route table of the app.
+// The app's routes: which page each location shows.
+[[nodiscard]] const RouteTable& appRoutes();
 [[nodiscard]] const QList<RouteDefinition>& routeTable();
-[[nodiscard]] const RouteDefinition* routeByPattern(const QString& pattern);
-
-// Matches a location against the table. Locations that match no route, and
-// detail routes with an invalid photo id or scope, give the not-found screen.
 [[nodiscard]] RouteMatch matchLocation(const QString& location);
-
-inline constexpr char kNotFoundScreen[] = "NotFoundPage";
 
 } // namespace velmora

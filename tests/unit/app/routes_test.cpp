@@ -1,5 +1,6 @@
-#include "app/router/onboarding_complete_provider.h"
-#include "app/router/router.h"
+#include "app/router/route_table.h"
+#include "core/navigation/onboarding_complete_provider.h"
+#include "core/navigation/router.h"
 #include "core/navigation/detail_scope.h"
 #include "core/navigation/locations.h"
 #include "core/navigation/quillo_route_args.h"
@@ -31,7 +32,7 @@ struct RouterFixture {
     }
     FakePlatform platform;
     OnboardingCompleteProvider onboarding{&platform.preferences};
-    Router router{&onboarding};
+    Router router{appRoutes(), &onboarding};
 };
 
 } // namespace
@@ -226,7 +227,7 @@ TEST(Router, LoadingOrFailedFlagCountsAsComplete)
 {
     FakePlatform platform;
     OnboardingCompleteProvider loading(&platform.preferences);
-    Router router(&loading);
+    Router router(appRoutes(), &loading);
     EXPECT_EQ(router.redirected(QStringLiteral("/onboarding")), QStringLiteral("/"));
 
     platform.preferences.failing = true;

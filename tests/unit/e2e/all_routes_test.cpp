@@ -1,5 +1,5 @@
 #include "app/router/route_table.h"
-#include "app/router/router.h"
+#include "core/navigation/router.h"
 #include "app_driver.h"
 
 #include <QQuickWindow>

@@ -1,6 +1,6 @@
 #include "app_driver.h"
 
-#include "app/router/router.h"
+#include "core/navigation/router.h"
 #include "core/config/app_config.h"
 
 #include <QCoreApplication>

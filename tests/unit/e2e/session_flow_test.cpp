@@ -1,4 +1,4 @@
-#include "app/router/router.h"
+#include "core/navigation/router.h"
 #include "app_driver.h"
 #include "core/database/app_database.h"
 #include "support/photo_files.h"

@@ -1,4 +1,4 @@
-#include "app/router/onboarding_complete_provider.h"
+#include "core/navigation/onboarding_complete_provider.h"
 #include "features/onboarding/application/onboarding_flow.h"
 #include "support/fake_platform.h"
 #include "support/test_async.h"

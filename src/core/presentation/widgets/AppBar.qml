@@ -2,14 +2,15 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Velmora
 
-// The standard top bar: page-coloured, flat, a back arrow that pops the
-// current page, the title, optional actions and an optional bottom part.
+// The standard top bar: page-coloured, flat, a back arrow that asks to go
+// back (the page decides where), the title, optional actions and an optional
+// bottom part. Pages on the route stack use RouteAppBar.
 ToolBar {
     id: root
     objectName: "appBar"
 
     property string title: ""
-    property bool showBack: Router.depth > 1
+    property bool showBack: false
     // Items placed on the right, AppDimensions.appBarActionGap apart.
     property list<Item> actions
     // Shown under the bar (tabs, for example).
@@ -34,10 +35,7 @@ ToolBar {
             iconName: "arrow_back"
             iconSize: AppDimensions.appBarIconSize
             accessibleName: "戻る"
-            onClicked: {
-                root.backRequested()
-                Router.pop()
-            }
+            onClicked: root.backRequested()
         }
 
         Text {

@@ -17,7 +17,7 @@ Page {
     property string lastResult: ""
 
     background: Rectangle { color: Theme.pageBackground }
-    header: AppBar { title: "綴りの編集（開発用）" }
+    header: RouteAppBar { title: "綴りの編集（開発用）" }
 
     function photo() {
         return {

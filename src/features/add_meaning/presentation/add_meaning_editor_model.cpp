@@ -1,6 +1,6 @@
 #include "features/add_meaning/presentation/add_meaning_editor_model.h"
 
-#include "app/app_services.h"
+#include "core/context/app_context.h"
 #include "core/photo/new_photo_data.h"
 #include "features/add_meaning/data/add_meaning_repository.h"
 #include "features/add_meaning/domain/add_meaning_errors.h"
@@ -112,13 +112,13 @@ void AddMeaningEditorModel::setAppendNotifier(AddMeaningAppendNotifier* notifier
 
 void AddMeaningEditorModel::takeNotifiersFromServices()
 {
-    AppServices* services = AppServices::of(qmlEngine(this));
+    AppContext* services = AppContext::of(qmlEngine(this));
     if (!services)
         return;
     if (!m_saveNotifier)
-        setSaveNotifier(services->addMeaningSaveNotifier());
+        setSaveNotifier(services->shared<AddMeaningSaveNotifier>());
     if (!m_appendNotifier)
-        setAppendNotifier(services->addMeaningAppendNotifier());
+        setAppendNotifier(services->shared<AddMeaningAppendNotifier>());
 }
 
 void AddMeaningEditorModel::componentComplete()

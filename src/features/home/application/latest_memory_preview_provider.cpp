@@ -1,6 +1,6 @@
 #include "features/home/application/latest_memory_preview_provider.h"
 
-#include "app/app_services.h"
+#include "core/context/app_context.h"
 #include "core/database/app_database.h"
 #include "core/database/daos/memory_dao.h"
 #include "core/database/live_query.h"
@@ -31,7 +31,7 @@ void LatestMemoryPreviewProvider::componentComplete()
 {
     if (m_query)
         return;
-    const AppServices* services = AppServices::of(qmlEngine(this));
+    const AppContext* services = AppContext::of(qmlEngine(this));
     if (services && services->database()) {
         watch(services->database());
     } else {

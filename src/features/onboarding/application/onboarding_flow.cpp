@@ -1,8 +1,7 @@
 #include "features/onboarding/application/onboarding_flow.h"
 
-#include "app/app_services.h"
-#include "app/dev_options.h"
-#include "app/router/onboarding_complete_provider.h"
+#include "core/context/app_context.h"
+#include "core/navigation/onboarding_complete_provider.h"
 #include "core/presentation/line_tails.h"
 
 #include <QCoreApplication>
@@ -64,11 +63,12 @@ OnboardingFlow::OnboardingFlow(OnboardingCompleteProvider* provider, QObject* pa
 void OnboardingFlow::componentComplete()
 {
     if (!m_provider) {
-        if (const AppServices* services = AppServices::of(qmlEngine(this)))
+        if (const AppContext* services = AppContext::of(qmlEngine(this)))
             m_provider = services->onboarding();
     }
     // Developer switch for looking at one page: --onboarding-page N.
-    const int start = DevOptions::parse(QCoreApplication::arguments()).onboardingPage;
+    const AppContext* context = AppContext::of(qmlEngine(this));
+    const int start = context ? context->launchOptions().onboardingPage : 0;
     if (start > 0 && start < kOnboardingPageCount)
         setIndex(start);
 }

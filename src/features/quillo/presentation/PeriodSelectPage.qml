@@ -11,7 +11,7 @@ Page {
     readonly property int year: PeriodSelectRules.yearFromRoute(String(route.params?.year ?? ""))
 
     background: Rectangle { color: Theme.pageBackground }
-    header: AppBar {
+    header: RouteAppBar {
         title: root.year > 0 ? root.year + "年の月" : "月を選ぶ"
         actions: [
             FeatureHelpButton {

@@ -10,7 +10,7 @@ Page {
     property var route: ({})
 
     background: Rectangle { color: Theme.pageBackground }
-    header: AppBar {}
+    header: RouteAppBar {}
 
     // Opens the meaning editor's save sheet for the photo; answers a Promise
     // of true when a memory was saved.

@@ -123,7 +123,7 @@ Item {
                 message: controller.message
                 onRetry: controller.retry()
             }
-            AppBar {
+            RouteAppBar {
                 width: parent.width
                 showBack: true
             }

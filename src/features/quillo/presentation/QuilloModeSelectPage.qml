@@ -10,7 +10,7 @@ Page {
     property var route: ({})
 
     background: Rectangle { color: Theme.pageBackground }
-    header: AppBar {}
+    header: RouteAppBar {}
 
     QuilloModeSelectModel {
         id: modeModel

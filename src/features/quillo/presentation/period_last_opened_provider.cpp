@@ -1,6 +1,6 @@
 #include "features/quillo/presentation/period_last_opened_provider.h"
 
-#include "app/app_services.h"
+#include "core/context/app_context.h"
 #include "core/database/daos/period_visit_dao.h"
 #include "features/quillo/data/library_scanners.h"
 #include "features/quillo/data/quillo_store_calls.h"
@@ -36,7 +36,7 @@ void PeriodLastOpenedProvider::componentComplete()
 {
     if (m_db)
         return;
-    if (AppServices* services = AppServices::of(qmlEngine(this)))
+    if (AppContext* services = AppContext::of(qmlEngine(this)))
         setDatabase(services->database());
 }
 

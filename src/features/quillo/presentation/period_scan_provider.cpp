@@ -1,6 +1,7 @@
 #include "features/quillo/presentation/period_scan_provider.h"
 
-#include "app/app_services.h"
+#include "core/context/app_context.h"
+#include "core/utils/clock.h"
 #include "core/database/app_database.h"
 #include "core/database/daos/photo_dao.h"
 #include "core/platform/photo_library_service.h"
@@ -31,17 +32,23 @@ PeriodScanProvider::PeriodScanProvider(QObject* parent)
 
 PeriodScanProvider::~PeriodScanProvider() = default;
 
-void PeriodScanProvider::setServices(PhotoLibraryService* library, AppDatabase* db)
+void PeriodScanProvider::setServices(PhotoLibraryService* library, AppDatabase* db, const Clock* clock)
 {
     m_library = library;
     m_db = db;
+    m_clock = clock;
+}
+
+QDateTime PeriodScanProvider::now() const
+{
+    return m_clock ? m_clock->now() : QDateTime::currentDateTime();
 }
 
 void PeriodScanProvider::componentComplete()
 {
     if (!m_db) {
-        if (AppServices* services = AppServices::of(qmlEngine(this)))
-            setServices(services->platform().photoLibrary(), services->database());
+        if (AppContext* services = AppContext::of(qmlEngine(this)))
+            setServices(services->platform().photoLibrary(), services->database(), &services->clock());
     }
     start();
 }
@@ -116,7 +123,7 @@ PeriodYearsProvider::PeriodYearsProvider(QObject* parent)
 
 std::shared_ptr<void> PeriodYearsProvider::watch(PhotoLibraryService* library, AppDatabase& db)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = this->now();
     return watchWithLiveDecided<LibraryYearScan, PhotoYearScanProgress>(
         &applyDecidedToYears, db.photoDao().watchDecidedAssetStamps(),
         [library, now](const QList<DecidedPhotoStamp>& stamps) {
@@ -143,7 +150,7 @@ void PeriodMonthsProvider::setYear(int year)
 
 std::shared_ptr<void> PeriodMonthsProvider::watch(PhotoLibraryService* library, AppDatabase& db)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = this->now();
     const int year = m_year;
     return watchWithLiveDecided<LibraryMonthScan, PhotoMonthScanProgress>(
         [year](PhotoMonthScanProgress p, const QList<DecidedPhotoStamp>& stamps) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QVariantList>
@@ -10,6 +11,7 @@
 namespace velmora {
 
 class AppDatabase;
+class Clock;
 class PhotoLibraryService;
 
 // What the year and month screens bind to: the library's periods with their
@@ -31,7 +33,7 @@ public:
     ~PeriodScanProvider() override;
 
     // Explicit services, for use outside QML; call start() afterwards.
-    void setServices(PhotoLibraryService* library, AppDatabase* db);
+    void setServices(PhotoLibraryService* library, AppDatabase* db, const Clock* clock = nullptr);
     void start();
     // Drops everything and asks again (permission, stamps, scan).
     Q_INVOKABLE void retry();
@@ -53,10 +55,12 @@ protected:
     virtual std::shared_ptr<void> watch(PhotoLibraryService* library, AppDatabase& db) = 0;
     void publish(QVariantList periods, int scanning);
     void fail(const QString& message);
+    [[nodiscard]] QDateTime now() const;
 
 private:
     QCoro::Task<> begin(quint64 generation);
     PhotoLibraryService* m_library = nullptr;
+    const Clock* m_clock = nullptr;
     AppDatabase* m_db = nullptr;
     std::shared_ptr<void> m_watch;
     quint64 m_generation = 0;

@@ -1,6 +1,6 @@
 #include "features/quillo/presentation/period_select_rules.h"
 
-#include "app/app_services.h"
+#include "core/context/app_context.h"
 #include "core/navigation/quillo_route_args.h"
 #include "core/photo/photo_library_access_scope.h"
 #include "core/platform/platform_registry.h"
@@ -47,7 +47,7 @@ const MonthColours& coloursOf(int month)
 PeriodSelectRules* PeriodSelectRules::create(QQmlEngine* engine, QJSEngine*)
 {
     auto* rules = new PeriodSelectRules;
-    if (AppServices* services = AppServices::of(engine))
+    if (AppContext* services = AppContext::of(engine))
         rules->m_library = services->platform().photoLibrary();
     return rules;
 }

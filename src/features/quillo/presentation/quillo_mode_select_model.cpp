@@ -1,6 +1,6 @@
 #include "features/quillo/presentation/quillo_mode_select_model.h"
 
-#include "app/app_services.h"
+#include "core/context/app_context.h"
 #include "core/photo/macos_bookmark_service.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/platform_registry.h"
@@ -32,7 +32,7 @@ void QuilloModeSelectModel::setServices(
 void QuilloModeSelectModel::componentComplete()
 {
     if (!m_db) {
-        if (AppServices* services = AppServices::of(qmlEngine(this))) {
+        if (AppContext* services = AppContext::of(qmlEngine(this))) {
             auto& platform = services->platform();
             setServices(services->database(), platform.filePicker(), platform.bookmarks(), platform.preferences());
         }

@@ -1,6 +1,6 @@
 #include "features/quillo/presentation/quillo_session_controller.h"
 
-#include "app/app_services.h"
+#include "core/context/app_context.h"
 #include "core/database/app_database.h"
 #include "core/photo/photo_source_key.h"
 #include "core/utils/app_error.h"
@@ -75,7 +75,7 @@ void QuilloSessionController::setDatabase(AppDatabase* db)
 void QuilloSessionController::componentComplete()
 {
     if (!m_db) {
-        if (AppServices* services = AppServices::of(qmlEngine(this)))
+        if (AppContext* services = AppContext::of(qmlEngine(this)))
             setDatabase(services->database());
     }
     start();

@@ -1,7 +1,7 @@
-#include "app/router/router.h"
+#include "core/navigation/router.h"
 
-#include "app/app_services.h"
-#include "app/router/onboarding_complete_provider.h"
+#include "core/context/app_context.h"
+#include "core/navigation/onboarding_complete_provider.h"
 
 #include <QUrl>
 
@@ -9,7 +9,7 @@ namespace velmora {
 
 Router* Router::create(QQmlEngine* engine, QJSEngine*)
 {
-    return AppServices::singleton(engine, &AppServices::router);
+    return AppContext::singleton(engine, &AppContext::router);
 }
 
 namespace {
@@ -48,14 +48,15 @@ QString fillPattern(const QString& pattern, const QVariantMap& params)
 }
 } // namespace
 
-Router::Router(OnboardingCompleteProvider* onboarding, QObject* parent)
+Router::Router(const RouteTable& routes, OnboardingCompleteProvider* onboarding, QObject* parent)
     : QObject(parent)
+    , m_routes(routes)
     , m_onboarding(onboarding)
 {
     if (m_onboarding)
         connect(m_onboarding, &OnboardingCompleteProvider::changed, this, &Router::onOnboardingChanged);
     const QString start = redirected(QStringLiteral("/"));
-    m_stack.append(makeEntry(matchLocation(start), {}));
+    m_stack.append(makeEntry(m_routes.match(start), {}));
 }
 
 std::optional<QString> Router::topLevelRedirect(const QString& location) const
@@ -79,8 +80,8 @@ QString Router::redirected(const QString& location) const
             current = *next;
             continue;
         }
-        const RouteMatch match = matchLocation(current);
-        const RouteDefinition* route = routeByPattern(match.pattern);
+        const RouteMatch match = m_routes.match(current);
+        const RouteDefinition* route = m_routes.byPattern(match.pattern);
         if (route && route->redirect) {
             if (auto next = route->redirect(match); next && *next != current) {
                 current = *next;
@@ -99,21 +100,21 @@ Router::Entry Router::makeEntry(const RouteMatch& match, const QVariant& extra)
 
 void Router::push(const QString& location, const QVariant& extra)
 {
-    m_stack.append(makeEntry(matchLocation(redirected(location)), extra));
+    m_stack.append(makeEntry(m_routes.match(redirected(location)), extra));
     Q_EMIT navigated(QStringLiteral("push"));
 }
 
 void Router::go(const QString& location, const QVariant& extra)
 {
-    const RouteMatch target = matchLocation(redirected(location));
+    const RouteMatch target = m_routes.match(redirected(location));
     QList<Entry> stack{makeEntry(target, extra)};
     // The pages below it, so that back leads somewhere sensible.
-    const RouteDefinition* route = routeByPattern(target.pattern);
+    const RouteDefinition* route = m_routes.byPattern(target.pattern);
     while (route && !route->parent.isEmpty()) {
-        const RouteDefinition* parentRoute = routeByPattern(route->parent);
+        const RouteDefinition* parentRoute = m_routes.byPattern(route->parent);
         if (!parentRoute)
             break;
-        stack.prepend(makeEntry(matchLocation(fillPattern(parentRoute->pattern, target.params)), {}));
+        stack.prepend(makeEntry(m_routes.match(fillPattern(parentRoute->pattern, target.params)), {}));
         route = parentRoute;
     }
     m_stack = stack;

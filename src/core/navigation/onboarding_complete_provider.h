@@ -22,7 +22,7 @@ class OnboardingCompleteProvider : public QObject {
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(bool complete READ complete NOTIFY changed)
 public:
-    // The instance of the engine's app services.
+    // The instance of the engine's app context.
     static OnboardingCompleteProvider* create(QQmlEngine* engine, QJSEngine*);
     explicit OnboardingCompleteProvider(PreferencesStore* preferences, QObject* parent = nullptr);
 

@@ -1,6 +1,6 @@
-#include "app/router/onboarding_complete_provider.h"
+#include "core/navigation/onboarding_complete_provider.h"
 
-#include "app/app_services.h"
+#include "core/context/app_context.h"
 
 #include "core/platform/preferences_store.h"
 
@@ -10,7 +10,7 @@ namespace velmora {
 
 OnboardingCompleteProvider* OnboardingCompleteProvider::create(QQmlEngine* engine, QJSEngine*)
 {
-    return AppServices::singleton(engine, &AppServices::onboarding);
+    return AppContext::singleton(engine, &AppContext::onboarding);
 }
 
 OnboardingCompleteProvider::OnboardingCompleteProvider(PreferencesStore* preferences, QObject* parent)

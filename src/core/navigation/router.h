@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/router/route_table.h"
+#include "core/navigation/route_matching.h"
 
 #include <QObject>
 #include <QVariant>
@@ -22,7 +22,7 @@ class Router : public QObject {
     Q_PROPERTY(QString currentLocation READ currentLocation NOTIFY navigated)
     Q_PROPERTY(int depth READ depth NOTIFY navigated)
 public:
-    // The instance of the engine's app services.
+    // The instance of the engine's app context.
     static Router* create(QQmlEngine* engine, QJSEngine*);
     struct Entry {
         RouteMatch match;
@@ -30,7 +30,8 @@ public:
         quint64 key = 0;
     };
 
-    explicit Router(OnboardingCompleteProvider* onboarding, QObject* parent = nullptr);
+    // routes must outlive the router.
+    Router(const RouteTable& routes, OnboardingCompleteProvider* onboarding, QObject* parent = nullptr);
 
     // Where a navigation to location ends after all redirects.
     [[nodiscard]] QString redirected(const QString& location) const;
@@ -57,6 +58,7 @@ private:
     [[nodiscard]] Entry makeEntry(const RouteMatch& match, const QVariant& extra);
     void onOnboardingChanged();
 
+    const RouteTable& m_routes;
     OnboardingCompleteProvider* m_onboarding;
     QList<Entry> m_stack;
     quint64 m_nextKey = 1;
