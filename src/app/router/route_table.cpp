@@ -27,7 +27,8 @@ QList<RouteDefinition> buildTable()
 {
     QList<RouteDefinition> t;
     auto add = [&t](QString pattern, QString screen, QString parent) -> RouteDefinition& {
-        t.append(RouteDefinition{std::move(pattern), std::move(screen), kPlaceholder, std::move(parent), false, false, {}});
+        t.append(RouteDefinition{
+            std::move(pattern), std::move(screen), kPlaceholder, std::move(parent), false, false, false, {}});
         return t.last();
     };
     auto& home = add(QStringLiteral("/"), QStringLiteral("HomePage"), {});
@@ -66,12 +67,14 @@ QList<RouteDefinition> buildTable()
     auto& detail = add(QStringLiteral("/memories/:photoId"), QStringLiteral("MemoryDetailPage"), QStringLiteral("/memories"));
     detail.autoReconcile = true;
     add(QStringLiteral("/settings"), QStringLiteral("SettingsPage"), QStringLiteral("/"));
-    // Every shared component in its states, for looking at the design system.
-    add(QStringLiteral("/gallery"), QStringLiteral("GalleryPage"), QStringLiteral("/")).page =
-        QStringLiteral("core/presentation/GalleryPage.qml");
-    // The meaning editor on its own, until the screens that open it exist.
-    add(QStringLiteral("/dev/add-meaning"), QStringLiteral("AddMeaningDevPage"), QStringLiteral("/")).page =
-        QStringLiteral("features/add_meaning/presentation/AddMeaningDevPage.qml");
+    // Developer routes. Every shared component in its states, for looking at the design system:
+    auto& gallery = add(QStringLiteral("/gallery"), QStringLiteral("GalleryPage"), QStringLiteral("/"));
+    gallery.page = QStringLiteral("core/presentation/GalleryPage.qml");
+    gallery.developerOnly = true;
+    // The meaning editor on its own, until the screens that open it exist:
+    auto& addMeaning = add(QStringLiteral("/dev/add-meaning"), QStringLiteral("AddMeaningDevPage"), QStringLiteral("/"));
+    addMeaning.page = QStringLiteral("features/add_meaning/presentation/AddMeaningDevPage.qml");
+    addMeaning.developerOnly = true;
     return t;
 }
 
@@ -113,7 +116,7 @@ const RouteDefinition* routeByPattern(const QString& pattern)
     return nullptr;
 }
 
-RouteMatch matchLocation(const QString& location)
+RouteMatch matchLocation(const QString& location, bool developerRoutes)
 {
     const QUrl url(location);
     RouteMatch m;
@@ -128,7 +131,7 @@ RouteMatch matchLocation(const QString& location)
     int bestParams = 1 << 30;
     for (const auto& route : routeTable()) {
         QVariantMap params;
-        if (!matchPattern(route.pattern, segments, params))
+        if ((route.developerOnly && !developerRoutes) || !matchPattern(route.pattern, segments, params))
             continue;
         if (params.size() < bestParams) {
             best = &route;

@@ -28,6 +28,8 @@ struct RouteDefinition {
     QString parent; // pattern of the page below this one when the stack is built anew
     bool autoReconcile = false;
     bool reconcileAfterFirstFrame = false;
+    // Only routable with the developer option (--developer); otherwise not found.
+    bool developerOnly = false;
     // Route-level redirect: another location, or nothing to stay.
     std::function<std::optional<QString>(const RouteMatch&)> redirect;
 };
@@ -37,8 +39,9 @@ struct RouteDefinition {
 [[nodiscard]] const RouteDefinition* routeByPattern(const QString& pattern);
 
 // Matches a location against the table. Locations that match no route, and
-// detail routes with an invalid photo id or scope, give the not-found screen.
-[[nodiscard]] RouteMatch matchLocation(const QString& location);
+// detail routes with an invalid photo id or scope, give the not-found screen;
+// so do developer routes unless developerRoutes is set.
+[[nodiscard]] RouteMatch matchLocation(const QString& location, bool developerRoutes = false);
 
 inline constexpr char kNotFoundScreen[] = "NotFoundPage";
 

@@ -79,7 +79,7 @@ QString Router::redirected(const QString& location) const
             current = *next;
             continue;
         }
-        const RouteMatch match = matchLocation(current);
+        const RouteMatch match = matchLocation(current, m_developerRoutes);
         const RouteDefinition* route = routeByPattern(match.pattern);
         if (route && route->redirect) {
             if (auto next = route->redirect(match); next && *next != current) {
@@ -99,13 +99,13 @@ Router::Entry Router::makeEntry(const RouteMatch& match, const QVariant& extra)
 
 void Router::push(const QString& location, const QVariant& extra)
 {
-    m_stack.append(makeEntry(matchLocation(redirected(location)), extra));
+    m_stack.append(makeEntry(matchLocation(redirected(location), m_developerRoutes), extra));
     Q_EMIT navigated(QStringLiteral("push"));
 }
 
 void Router::go(const QString& location, const QVariant& extra)
 {
-    const RouteMatch target = matchLocation(redirected(location));
+    const RouteMatch target = matchLocation(redirected(location), m_developerRoutes);
     QList<Entry> stack{makeEntry(target, extra)};
     // The pages below it, so that back leads somewhere sensible.
     const RouteDefinition* route = routeByPattern(target.pattern);
@@ -113,7 +113,7 @@ void Router::go(const QString& location, const QVariant& extra)
         const RouteDefinition* parentRoute = routeByPattern(route->parent);
         if (!parentRoute)
             break;
-        stack.prepend(makeEntry(matchLocation(fillPattern(parentRoute->pattern, target.params)), {}));
+        stack.prepend(makeEntry(matchLocation(fillPattern(parentRoute->pattern, target.params), m_developerRoutes), {}));
         route = parentRoute;
     }
     m_stack = stack;

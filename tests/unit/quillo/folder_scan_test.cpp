@@ -3,12 +3,12 @@
 #include "support/test_async.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,10 +35,7 @@ ScanResult runScan(const QString& folder, bool recursive, QSet<QString> passed =
     QObject::connect(&scan, &FolderScan::photoFound, [&](const UnprocessedPhoto& p) { r.photos << p; r.order << QStringLiteral("photo"); });
     QObject::connect(&scan, &FolderScan::completed, [&](int s) { r.skipped = s; r.order << QStringLiteral("completed"); });
     scan.start();
-    QElapsedTimer timer;
-    timer.start();
-    while (r.skipped < 0 && timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWaitFor([&] { return r.skipped >= 0; }, 20000);
     return r;
 }
 
@@ -180,10 +177,7 @@ TEST(FolderScan, CancelStopsAllFurtherEvents)
     QObject::connect(&scan, &FolderScan::completed, [&](int) { ++events; });
     scan.start();
     scan.cancel();
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWait(500);
     EXPECT_EQ(events, 0);
 }
 
@@ -226,10 +220,7 @@ TEST(FolderScan, FolderDeletedWhileScanningEndsCleanly)
     QObject::connect(&scan, &FolderScan::completed, [&](int s) { skipped = s; });
     QObject::connect(&scan, &FolderScan::failed, [&](const QString&) { skipped = -2; });
     scan.start();
-    QElapsedTimer timer;
-    timer.start();
-    while (skipped == -1 && timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWaitFor([&] { return skipped != -1; }, 20000);
     EXPECT_TRUE(removed);
     // Whatever the listing still saw is gone by the metadata pass: skipped, never delivered.
     EXPECT_GE(skipped, 0);
@@ -258,10 +249,7 @@ TEST(FolderScan, HundredThousandFilesKeepTheEventLoopRunning)
     QObject::connect(&scan, &FolderScan::completed, [&](int s) { skipped = s; });
     probe.start();
     scan.start();
-    QElapsedTimer timer;
-    timer.start();
-    while (skipped < 0 && timer.elapsed() < 120000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWaitFor([&] { return skipped >= 0; }, 120000);
     EXPECT_EQ(lastCount, kFiles);
     EXPECT_EQ(skipped, kFiles);
     EXPECT_GT(ticks, 0) << "the event loop kept running during the scan";

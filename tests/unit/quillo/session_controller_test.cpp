@@ -7,8 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -17,21 +17,15 @@ using Decision = QuilloSessionController::Decision;
 
 namespace {
 
+// QTest's waits with this suite's defaults.
 template <class Pred> bool waitFor(Pred done, int ms = 10000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
+    return QTest::qWaitFor(done, ms);
 }
 
 void settleEvents(int ms = 100)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTest::qWait(ms);
 }
 
 class SessionControllerTest : public DatabaseTest {

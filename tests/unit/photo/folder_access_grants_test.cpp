@@ -1,6 +1,6 @@
-#include "core/photo/macos_bookmark_service.h"
+#include "core/photo/folder_access_grants.h"
 #include "core/utils/app_error.h"
-#include "platform/linux_bookmark_facility.h"
+#include "platform/linux_persistent_access.h"
 #include "platform/settings_preferences.h"
 #include "support/fake_platform.h"
 #include "support/test_async.h"
@@ -14,54 +14,54 @@ using namespace velmora;
 using namespace velmora::testing;
 
 namespace {
-const QString kKey = QString::fromLatin1(kBookmarksPreferenceKey);
+const QString kKey = QString::fromLatin1(kFolderAccessGrantsKey);
 
-BookmarkMap map(std::initializer_list<QPair<QString, QString>> members)
+GrantMap map(std::initializer_list<QPair<QString, QString>> members)
 {
-    return BookmarkMap(members);
+    return GrantMap(members);
 }
 
-class BookmarkServiceTest : public ::testing::Test {
+class FolderAccessGrantsTest : public ::testing::Test {
 protected:
     CallLog log;
-    FakeBookmarkFacility facility{&log};
+    FakePersistentAccess facility{&log};
     FakePreferences prefs{&log};
-    MacosBookmarkService service{&facility, &prefs};
+    FolderAccessGrants service{&facility, &prefs};
 
-    BookmarkMap stored() const { return decodeBookmarkMap(prefs.values.value(kKey).toString()); }
+    GrantMap stored() const { return decodeGrantMap(prefs.values.value(kKey).toString()); }
 };
 } // namespace
 
-TEST(DecodeBookmarkMap, AnythingButAnObjectIsEmpty)
+TEST(DecodeGrantMap, AnythingButAnObjectIsEmpty)
 {
     for (const char* text : {"", "   ", "not json", "{", "[1,2]", "\"text\"", "42", "null", "{\"a\":1,}"})
-        EXPECT_TRUE(decodeBookmarkMap(QString::fromUtf8(text)).isEmpty()) << text;
-    EXPECT_EQ(decodeBookmarkMap(QStringLiteral("{\"/z\":\"b1\",\"/a\":\"b2\",\"/m\":\"b3\"}")),
+        EXPECT_TRUE(decodeGrantMap(QString::fromUtf8(text)).isEmpty()) << text;
+    EXPECT_EQ(decodeGrantMap(QStringLiteral("{\"/z\":\"b1\",\"/a\":\"b2\",\"/m\":\"b3\"}")),
         map({{"/z", "b1"}, {"/a", "b2"}, {"/m", "b3"}}));
-    EXPECT_EQ(decodeBookmarkMap(QStringLiteral("{\"/n\":12,\"/t\":true,\"/o\":{\"k\":[1]},\"/x\":null}")),
+    EXPECT_EQ(decodeGrantMap(QStringLiteral("{\"/n\":12,\"/t\":true,\"/o\":{\"k\":[1]},\"/x\":null}")),
         map({{"/n", "12"}, {"/t", "true"}, {"/o", "{\"k\":[1]}"}, {"/x", "null"}}));
-    const BookmarkMap unicode = map({{QStringLiteral("/写真/夏, \"海\""), QStringLiteral("data\n\\")}});
-    EXPECT_EQ(decodeBookmarkMap(encodeBookmarkMap(unicode)), unicode);
+    const GrantMap unicode = map({{QStringLiteral("/写真/夏, \"海\""), QStringLiteral("data\n\\")}});
+    EXPECT_EQ(decodeGrantMap(encodeGrantMap(unicode)), unicode);
 }
 
-TEST(UpsertBookmark, ReplacesInPlaceOrAppends)
+TEST(UpsertGrant, ReplacesInPlaceOrAppends)
 {
-    const BookmarkMap original = map({{"/a", "1"}, {"/b", "2"}, {"/c", "3"}});
-    EXPECT_EQ(upsertBookmark(original, "/b", "9"), map({{"/a", "1"}, {"/b", "9"}, {"/c", "3"}}));
-    EXPECT_EQ(upsertBookmark(original, "/d", "4"), map({{"/a", "1"}, {"/b", "2"}, {"/c", "3"}, {"/d", "4"}}));
-    EXPECT_EQ(upsertBookmark(original, "/B", "4").size(), 4); // paths are compared exactly
+    const GrantMap original = map({{"/a", "1"}, {"/b", "2"}, {"/c", "3"}});
+    EXPECT_EQ(upsertGrant(original, "/b", "9"), map({{"/a", "1"}, {"/b", "9"}, {"/c", "3"}}));
+    EXPECT_EQ(upsertGrant(original, "/d", "4"), map({{"/a", "1"}, {"/b", "2"}, {"/c", "3"}, {"/d", "4"}}));
+    EXPECT_EQ(upsertGrant(original, "/B", "4").size(), 4); // paths are compared exactly
     EXPECT_EQ(original.size(), 3);
 }
 
-TEST(ReconcileBookmarks, KeepsOnlyGrantedMembersInOrder)
+TEST(ReconcileGrants, KeepsOnlyGrantedMembersInOrder)
 {
     QStringList calls;
     int running = 0;
-    const BookmarkMap result
-        = await(reconcileBookmarks(map({{"/ok1", "a"}, {"/no", "b"}, {"/throws", "c"}, {"/ok2", "d"}}),
-            [&](QString path, QString bookmark) -> QCoro::Task<bool> {
+    const GrantMap result
+        = await(reconcileGrants(map({{"/ok1", "a"}, {"/no", "b"}, {"/throws", "c"}, {"/ok2", "d"}}),
+            [&](QString path, QString grant) -> QCoro::Task<bool> {
                 EXPECT_EQ(running++, 0); // one after another
-                calls << path + QLatin1Char('=') + bookmark;
+                calls << path + QLatin1Char('=') + grant;
                 running--;
                 if (path == QLatin1String("/throws"))
                     throw StateError(QStringLiteral("stale"));
@@ -71,32 +71,32 @@ TEST(ReconcileBookmarks, KeepsOnlyGrantedMembersInOrder)
     EXPECT_EQ(calls, QStringList({"/ok1=a", "/no=b", "/throws=c", "/ok2=d"}));
 }
 
-TEST_F(BookmarkServiceTest, PersistTwiceKeepsOneMemberWithTheNewerBookmark)
+TEST_F(FolderAccessGrantsTest, PersistTwiceKeepsOneMemberWithTheNewerGrant)
 {
     await(service.persistAccess(QStringLiteral("/photos/2023")));
     await(service.persistAccess(QStringLiteral("/photos/2024")));
-    prefs.values[kKey] = encodeBookmarkMap(upsertBookmark(stored(), "/photos/2023", "old"));
+    prefs.values[kKey] = encodeGrantMap(upsertGrant(stored(), "/photos/2023", "old"));
     await(service.persistAccess(QStringLiteral("/photos/2023")));
     EXPECT_EQ(stored(), map({{"/photos/2023", "bm:/photos/2023"}, {"/photos/2024", "bm:/photos/2024"}}));
 }
 
-TEST_F(BookmarkServiceTest, PersistMakesThePathAbsoluteButStoresItAsPicked)
+TEST_F(FolderAccessGrantsTest, PersistMakesThePathAbsoluteButStoresItAsPicked)
 {
     await(service.persistAccess(QStringLiteral("relative/dir")));
     const QString absolute = QDir::current().absoluteFilePath(QStringLiteral("relative/dir"));
-    EXPECT_TRUE(log.contains(QStringLiteral("bookmark.create ") + absolute));
+    EXPECT_TRUE(log.contains(QStringLiteral("grant.create ") + absolute));
     EXPECT_EQ(stored(), map({{"relative/dir", "bm:" + absolute}}));
-    EXPECT_FALSE(log.contains(QStringLiteral("bookmark.start"))); // access comes from the picker
+    EXPECT_FALSE(log.contains(QStringLiteral("grant.start"))); // access comes from the picker
 }
 
-TEST_F(BookmarkServiceTest, NonJsonValueIsReplacedByOneMemberObject)
+TEST_F(FolderAccessGrantsTest, NonJsonValueIsReplacedByOneMemberObject)
 {
     prefs.values[kKey] = QStringLiteral("garbage{");
     await(service.persistAccess(QStringLiteral("/p")));
     EXPECT_EQ(prefs.values[kKey].toString(), QStringLiteral("{\"/p\":\"bm:/p\"}"));
 }
 
-TEST_F(BookmarkServiceTest, PersistFailuresAreSwallowed)
+TEST_F(FolderAccessGrantsTest, PersistFailuresAreSwallowed)
 {
     facility.refuseCreate = true;
     EXPECT_NO_THROW(await(service.persistAccess(QStringLiteral("/p"))));
@@ -106,29 +106,29 @@ TEST_F(BookmarkServiceTest, PersistFailuresAreSwallowed)
     EXPECT_NO_THROW(await(service.persistAccess(QStringLiteral("/p"))));
 }
 
-TEST_F(BookmarkServiceTest, RestoreDropsStaleMembersOnce)
+TEST_F(FolderAccessGrantsTest, RestoreDropsStaleMembersOnce)
 {
-    prefs.values[kKey] = encodeBookmarkMap(map({{"/a", "bm:/a"}, {"/b", "bm:/b"}, {"/c", "bm:/c"}}));
+    prefs.values[kKey] = encodeGrantMap(map({{"/a", "bm:/a"}, {"/b", "bm:/b"}, {"/c", "bm:/c"}}));
     facility.gone << QStringLiteral("/b");
     await(service.restoreAll());
     EXPECT_EQ(stored(), map({{"/a", "bm:/a"}, {"/c", "bm:/c"}}));
     EXPECT_EQ(prefs.writes, 1);
-    EXPECT_TRUE(log.contains(QStringLiteral("bookmark.start /a")));
-    EXPECT_TRUE(log.contains(QStringLiteral("bookmark.start /c")));
-    // Resolving follows the bookmark, not the stored name.
-    prefs.values[kKey] = encodeBookmarkMap(map({{"/name", "bm:/target"}}));
+    EXPECT_TRUE(log.contains(QStringLiteral("grant.start /a")));
+    EXPECT_TRUE(log.contains(QStringLiteral("grant.start /c")));
+    // Resolving follows the grant, not the stored name.
+    prefs.values[kKey] = encodeGrantMap(map({{"/name", "bm:/target"}}));
     await(service.restoreAll());
-    EXPECT_TRUE(log.contains(QStringLiteral("bookmark.start /target")));
+    EXPECT_TRUE(log.contains(QStringLiteral("grant.start /target")));
 }
 
-TEST_F(BookmarkServiceTest, RestoreLeavesAHealthyOrEmptyMapUntouched)
+TEST_F(FolderAccessGrantsTest, RestoreLeavesAHealthyOrEmptyMapUntouched)
 {
     await(service.restoreAll());
-    EXPECT_FALSE(log.contains(QStringLiteral("bookmark.")));
+    EXPECT_FALSE(log.contains(QStringLiteral("grant.")));
     prefs.values[kKey] = QStringLiteral("not json");
     await(service.restoreAll());
     EXPECT_EQ(prefs.writes, 0);
-    prefs.values[kKey] = encodeBookmarkMap(map({{"/a", "bm:/a"}, {"/b", "bm:/b"}, {"/c", "bm:/c"}}));
+    prefs.values[kKey] = encodeGrantMap(map({{"/a", "bm:/a"}, {"/b", "bm:/b"}, {"/c", "bm:/c"}}));
     await(service.restoreAll());
     EXPECT_EQ(prefs.writes, 0);
     // A facility that raises counts as a refusal: those members are dropped.
@@ -138,7 +138,7 @@ TEST_F(BookmarkServiceTest, RestoreLeavesAHealthyOrEmptyMapUntouched)
 }
 
 namespace {
-class LinuxBookmarks : public ::testing::Test {
+class LinuxGrants : public ::testing::Test {
 protected:
     QString make(const QString& name, bool folder = false)
     {
@@ -156,67 +156,67 @@ protected:
 };
 } // namespace
 
-TEST_F(LinuxBookmarks, ResolvesItsOwnTargetOnly)
+TEST_F(LinuxGrants, ResolvesItsOwnTargetOnly)
 {
     const QString file = make(QStringLiteral("a.jpg"));
     const QString folder = make(QStringLiteral("album"), true);
-    LinuxBookmarkFacility facility;
-    const QString fileBookmark = await(facility.createBookmark(file));
-    const QString folderBookmark = await(facility.createBookmark(folder));
-    EXPECT_EQ(await(facility.resolveBookmark(fileBookmark)), file);
-    EXPECT_EQ(await(facility.resolveBookmark(folderBookmark)), folder);
+    LinuxPersistentAccess facility;
+    const QString fileGrant = await(facility.createGrant(file));
+    const QString folderGrant = await(facility.createGrant(folder));
+    EXPECT_EQ(await(facility.resolveGrant(fileGrant)), file);
+    EXPECT_EQ(await(facility.resolveGrant(folderGrant)), folder);
     EXPECT_TRUE(await(facility.startAccessing(folder)));
     // New files inside a folder do not make its grant stale.
     make(QStringLiteral("album/new.jpg"));
-    EXPECT_EQ(await(facility.resolveBookmark(folderBookmark)), folder);
+    EXPECT_EQ(await(facility.resolveGrant(folderGrant)), folder);
 
-    EXPECT_THROW(await(facility.createBookmark(m_dir.filePath(QStringLiteral("missing")))), StateError);
+    EXPECT_THROW(await(facility.createGrant(m_dir.filePath(QStringLiteral("missing")))), StateError);
     for (const char* junk : {"", "{}", "not json", "{\"path\":\"\"}"})
-        EXPECT_THROW(await(facility.resolveBookmark(QString::fromUtf8(junk))), StateError) << junk;
+        EXPECT_THROW(await(facility.resolveGrant(QString::fromUtf8(junk))), StateError) << junk;
 }
 
-TEST_F(LinuxBookmarks, DeletedOrReplacedTargetNoLongerResolves)
+TEST_F(LinuxGrants, DeletedOrReplacedTargetNoLongerResolves)
 {
-    LinuxBookmarkFacility facility;
+    LinuxPersistentAccess facility;
     const QString deleted = make(QStringLiteral("deleted.jpg"));
-    const QString deletedBookmark = LinuxBookmarkFacility::makeBookmark(deleted);
+    const QString deletedGrant = LinuxPersistentAccess::makeGrant(deleted);
     QFile::remove(deleted);
-    EXPECT_THROW(LinuxBookmarkFacility::resolve(deletedBookmark), StateError);
+    EXPECT_THROW(LinuxPersistentAccess::resolve(deletedGrant), StateError);
 
     // Replaced in place, many times over so that a recycled inode number shows up too.
     for (int round = 0; round < 20; ++round) {
         const QString path = make(QStringLiteral("replaced.jpg"));
-        const QString bookmark = LinuxBookmarkFacility::makeBookmark(path);
+        const QString grant = LinuxPersistentAccess::makeGrant(path);
         QFile::remove(path);
         make(QStringLiteral("replaced.jpg"));
-        EXPECT_THROW(LinuxBookmarkFacility::resolve(bookmark), StateError) << round;
+        EXPECT_THROW(LinuxPersistentAccess::resolve(grant), StateError) << round;
         QFile::remove(path);
     }
 
     // A folder replaced by a file of the same name.
     const QString folder = make(QStringLiteral("was_folder"), true);
-    const QString folderBookmark = LinuxBookmarkFacility::makeBookmark(folder);
+    const QString folderGrant = LinuxPersistentAccess::makeGrant(folder);
     QDir().rmdir(folder);
     make(QStringLiteral("was_folder"));
-    EXPECT_THROW(LinuxBookmarkFacility::resolve(folderBookmark), StateError);
+    EXPECT_THROW(LinuxPersistentAccess::resolve(folderGrant), StateError);
 }
 
-TEST_F(LinuxBookmarks, GrantsSurviveARestartThroughRealPreferences)
+TEST_F(LinuxGrants, GrantsSurviveARestartThroughRealPreferences)
 {
     const QString ini = m_dir.filePath(QStringLiteral("prefs.ini"));
     const QString keep = make(QStringLiteral("写真, \"夏\""), true);
     const QString lose = make(QStringLiteral("lose"), true);
-    LinuxBookmarkFacility facility;
+    LinuxPersistentAccess facility;
     {
         SettingsPreferences prefs(ini, nullptr);
-        MacosBookmarkService service(&facility, &prefs);
+        FolderAccessGrants service(&facility, &prefs);
         await(service.persistAccess(keep));
         await(service.persistAccess(lose));
     }
     QDir(lose).removeRecursively();
     SettingsPreferences prefs(ini, nullptr);
-    await(MacosBookmarkService(&facility, &prefs).restoreAll());
-    const BookmarkMap survivors = decodeBookmarkMap(await(prefs.value(kKey)).toString());
+    await(FolderAccessGrants(&facility, &prefs).restoreAll());
+    const GrantMap survivors = decodeGrantMap(await(prefs.value(kKey)).toString());
     ASSERT_EQ(survivors.size(), 1);
     EXPECT_EQ(survivors[0].first, keep);
 }
