@@ -1,6 +1,7 @@
 #include "app/app_ui.h"
 #include "platform/qt_file_picker.h"
 #include "support/test_async.h"
+#include "support/temp_files.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -106,10 +107,7 @@ TEST(QtFilePicker, EveryWayOutOfTheFolderDialogResumesTheCallerOnce)
 TEST(QtFilePicker, FileAndSaveDialogsAnswerTheChosenPath)
 {
     QTemporaryDir root;
-    const QString photo = root.filePath(QStringLiteral("海.jpg"));
-    QFile file(photo);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString photo = writeFile(root.filePath(QStringLiteral("海.jpg")));
     auto picker = qtDialogPicker();
 
     Caller opened;

@@ -4,6 +4,7 @@
 #include "platform/settings_preferences.h"
 #include "support/fake_platform.h"
 #include "support/test_async.h"
+#include "support/temp_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,9 +147,7 @@ protected:
         if (folder) {
             EXPECT_TRUE(QDir().mkpath(path));
         } else {
-            QFile f(path);
-            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("x");
+            writeFile(path, "x");
         }
         return path;
     }

@@ -51,7 +51,7 @@ TEST_F(PeriodProvidersTest, RemainingCountsFollowNewDecisionsWithoutARescan)
     const qsizetype countsAsked = m_library.countConditions.size();
     QuilloDecisionService service(*m_db);
     const UnprocessedPhoto photo{NewPhotoData{first, std::nullopt, january, QStringLiteral("a.heic"), 0, 0}, january};
-    await(service.applyReaction(QStringLiteral("joy"), photo, false));
+    await(service.applyReaction(QStringLiteral("happy"), photo, false));
     ASSERT_TRUE(QTest::qWaitFor([&] { return years.periods().value(0).toMap() == entry(year, 2, 1); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return months.periods() == QVariantList{entry(1, 2, 1)}; }, 10000));
     EXPECT_EQ(years.periods().value(1).toMap(), entry(year - 2, 1, 1));

@@ -83,11 +83,11 @@ TEST_F(SessionControllerTest, FolderSessionFromScanToAllDone)
     EXPECT_FALSE(c->canAdvance()) << "the frontier stops at the first undecided photo";
 
     // Photo 1: react, then stamp the same mood again to undo.
-    c->reactToCurrent(QStringLiteral("joy"));
+    c->reactToCurrent(QStringLiteral("happy"));
     EXPECT_EQ(c->currentDecision(), Decision::Reacted);
     EXPECT_TRUE(c->reactionFeedbackVisible());
     ASSERT_TRUE(waitFor([&] { return count("meanings") == 1; }));
-    c->reactToCurrent(QStringLiteral("joy"));
+    c->reactToCurrent(QStringLiteral("happy"));
     EXPECT_EQ(c->currentDecision(), Decision::Undecided);
     ASSERT_TRUE(waitFor([&] { return count("meanings") == 0; }));
 
@@ -142,7 +142,7 @@ TEST_F(SessionControllerTest, UndoOnAPhotoPassedEarlierPassesItAgain)
     ASSERT_TRUE(waitFor([&] { return c->view() == View::Photo && c->currentDecision() == Decision::Passed; }));
     EXPECT_EQ(c->count(), 1);
 
-    c->reactToCurrent(QStringLiteral("joy"));
+    c->reactToCurrent(QStringLiteral("happy"));
     ASSERT_TRUE(waitFor([&] { return count("passed_photos") == 0 && count("meanings") == 1; }));
     c->reactToCurrent(QStringLiteral("calm"));
     EXPECT_TRUE(c->reactionFeedbackVisible()) << "a changed mood pulses again";
@@ -170,7 +170,7 @@ TEST_F(SessionControllerTest, FailedReactionIsRolledBackSilently)
     sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON meanings BEGIN SELECT RAISE(ABORT, 'no'); END"));
     QSignalSpy errors(c.get(), &QuilloSessionController::notifyError);
     const QuilloSessionCursor before = c->cursor();
-    c->reactToCurrent(QStringLiteral("joy"));
+    c->reactToCurrent(QStringLiteral("happy"));
     EXPECT_EQ(c->currentDecision(), Decision::Reacted);
     ASSERT_TRUE(waitFor([&] { return c->currentDecision() == Decision::Undecided; }));
     EXPECT_EQ(c->currentMoodKey(), QString());

@@ -4,6 +4,7 @@
 #include "support/database_fixture.h"
 #include "support/fake_platform.h"
 #include "support/photo_files.h"
+#include "support/temp_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,7 +104,7 @@ TEST_F(ScreenModelsTest, RefusedGrantStillStartsTheSession)
 TEST_F(ScreenModelsTest, UnreadablePickShowsTheErrorAndPickingAgainOpensThePicker)
 {
     const QString empty = m_files.filePath(QStringLiteral("empty.png"));
-    velmora::testing::writeTestBytes(empty, {});
+    velmora::testing::writeFile(empty);
     m_platform.filePicker.fileAnswer = empty;
 
     PhotoPickerModel model;
