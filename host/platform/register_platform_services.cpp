@@ -6,7 +6,7 @@
 #include "platform/desktop_share_service.h"
 #include "platform/desktop_url_opener.h"
 #include "platform/host_package_info.h"
-#include "platform/linux_bookmark_facility.h"
+#include "platform/linux_persistent_access.h"
 #include "platform/qt_file_picker.h"
 #include "platform/qt_screen_info.h"
 #include "platform/quick_window_manager.h"
@@ -19,7 +19,7 @@ void registerPlatformServices(PlatformRegistry& registry, QQuickWindow* mainWind
 {
     registry.registerService(channels::FilePicker, new QtFilePicker(mainWindow, QDBusConnection::sessionBus(), owner));
     registry.registerService(channels::Keychain, new SecretServiceKeychain(QStringLiteral("velmora"), owner));
-    registry.registerService(channels::Bookmarks, new LinuxBookmarkFacility(owner));
+    registry.registerService(channels::PersistentAccess, new LinuxPersistentAccess(owner));
     registry.registerService(channels::PackageInfo, new HostPackageInfo(owner));
     registry.registerService(channels::PhotoLibrary, new DesktopPhotoLibrary(owner));
     registry.registerService(channels::ScreenInfo, new QtScreenInfo(owner));

@@ -5,8 +5,14 @@ namespace velmora {
 DevOptions DevOptions::parse(const QStringList& arguments)
 {
     DevOptions options;
-    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& name = arguments[i];
+        if (name == QLatin1String("--developer")) {
+            options.developerRoutes = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size())
+            break;
         const QString& value = arguments[i + 1];
         if (name == QLatin1String("--route")) {
             options.route = value;

@@ -7,6 +7,7 @@
 namespace velmora {
 
 // Developer switches of the app, used by scripts/screenshot:
+//   --developer         make the developer routes (/gallery, /dev/…) routable
 //   --route PATH        navigate there once the window is up
 //   --extra TEXT        the extra value of that navigation (e.g. a session's folder)
 //   --size WxH          resize the window
@@ -22,6 +23,7 @@ struct DevOptions {
     int delayMs = 1500;
     int onboardingPage = 0;
     QString clickObjectName;
+    bool developerRoutes = false;
 
     [[nodiscard]] static DevOptions parse(const QStringList& arguments);
 };

@@ -1,6 +1,6 @@
 #include "app/startup_sequence.h"
 
-#include "core/photo/macos_bookmark_service.h"
+#include "core/photo/folder_access_grants.h"
 #include "core/platform/platform_registry.h"
 #include "core/platform/screen_info.h"
 #include "core/platform/window_manager.h"
@@ -51,8 +51,8 @@ bool StartupSequence::runEarlySteps()
 QCoro::Task<> StartupSequence::restoreFolderGrants()
 {
     try {
-        MacosBookmarkService service(m_platform.bookmarks(), m_platform.preferences());
-        if (m_platform.bookmarks() && m_platform.preferences())
+        FolderAccessGrants service(m_platform.persistentAccess(), m_platform.preferences());
+        if (m_platform.persistentAccess() && m_platform.preferences())
             co_await service.restoreAll();
     } catch (...) {
         // Earlier grants may be unreadable; the app starts anyway.

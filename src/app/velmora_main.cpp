@@ -54,6 +54,7 @@ void applyDevOptions(const DevOptions& options, AppServices& services, QQuickWin
 {
     if (window && options.size.isValid())
         window->resize(options.size);
+    services.router()->setDeveloperRoutes(options.developerRoutes);
     if (!options.route.isEmpty())
         services.router()->go(options.route, options.extra.isEmpty() ? QVariant() : QVariant(options.extra));
     if (!options.clickObjectName.isEmpty() && window) {

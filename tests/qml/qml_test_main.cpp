@@ -2,6 +2,7 @@
 #include "app/app_ui.h"
 #include "support/fake_platform.h"
 #include "support/photo_files.h"
+#include "support/temp_files.h"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -22,10 +23,7 @@ public:
     // Writes a file under a temporary folder and answers its path.
     Q_INVOKABLE QString writeFile(const QString& name, const QByteArray& bytes)
     {
-        QFile file(m_files.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return {};
-        return file.fileName();
+        return velmora::testing::writeFile(m_files.filePath(name), bytes);
     }
     Q_INVOKABLE QString tempPath() const { return m_files.path(); }
     // Writes a readable JPEG photo under the temporary folder and answers its path.
@@ -79,3 +77,4 @@ private:
 QUICK_TEST_MAIN_WITH_SETUP(velmora, Setup)
 
 #include "qml_test_main.moc"
+#include "support/temp_files.h"

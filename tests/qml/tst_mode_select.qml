@@ -65,7 +65,7 @@ TestCase {
         mouseClick(folder)
         tryCompare(Router, "currentLocation", "/quillo/auto?mode=auto")
         compare(Router.top().extra, TestPlatform.tempPath())
-        verify(TestPlatform.calls().indexOf("bookmark.create " + TestPlatform.tempPath()) >= 0)
+        verify(TestPlatform.calls().indexOf("grant.create " + TestPlatform.tempPath()) >= 0)
     }
 
     function test_fileCardOpensThePickerAndPassedCardTheShelf() {

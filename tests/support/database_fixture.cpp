@@ -1,7 +1,7 @@
 #include "support/database_fixture.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 
 namespace velmora::testing {
 
@@ -57,10 +57,7 @@ qint64 DatabaseTest::insertMeaning(qint64 photoId, const QString& body, const QS
 
 void DatabaseTest::settle(int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTest::qWait(ms);
 }
 
 } // namespace velmora::testing

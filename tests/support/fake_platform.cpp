@@ -60,28 +60,28 @@ QCoro::Task<> FakeKeychain::remove(QString key)
     co_return;
 }
 
-QCoro::Task<QString> FakeBookmarkFacility::createBookmark(QString path)
+QCoro::Task<QString> FakePersistentAccess::createGrant(QString path)
 {
-    m_log->add(QStringLiteral("bookmark.create ") + path);
+    m_log->add(QStringLiteral("grant.create ") + path);
     if (refuseCreate)
         throw StateError(QStringLiteral("refused"));
     co_return QStringLiteral("bm:") + path;
 }
 
-QCoro::Task<QString> FakeBookmarkFacility::resolveBookmark(QString bookmark)
+QCoro::Task<QString> FakePersistentAccess::resolveGrant(QString grant)
 {
-    m_log->add(QStringLiteral("bookmark.resolve ") + bookmark);
+    m_log->add(QStringLiteral("grant.resolve ") + grant);
     if (throwOnResolve)
         throw StateError(QStringLiteral("facility broken"));
-    const QString path = bookmark.mid(3);
-    if (!bookmark.startsWith(QLatin1String("bm:")) || gone.contains(path))
+    const QString path = grant.mid(3);
+    if (!grant.startsWith(QLatin1String("bm:")) || gone.contains(path))
         throw StateError(QStringLiteral("stale"));
     co_return path;
 }
 
-QCoro::Task<bool> FakeBookmarkFacility::startAccessing(QString path)
+QCoro::Task<bool> FakePersistentAccess::startAccessing(QString path)
 {
-    m_log->add(QStringLiteral("bookmark.start ") + path);
+    m_log->add(QStringLiteral("grant.start ") + path);
     co_return true;
 }
 
@@ -182,7 +182,7 @@ FakePlatform::FakePlatform()
 {
     registry.registerService(channels::FilePicker, &filePicker);
     registry.registerService(channels::Keychain, &keychain);
-    registry.registerService(channels::Bookmarks, &bookmarks);
+    registry.registerService(channels::PersistentAccess, &persistentAccess);
     registry.registerService(channels::PackageInfo, &packageInfo);
     registry.registerService(channels::PhotoLibrary, &photoLibrary);
     registry.registerService(channels::ScreenInfo, &screen);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/bookmark_facility.h"
+#include "core/platform/persistent_access.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/keychain_store.h"
 #include "core/platform/package_info.h"
@@ -57,16 +57,16 @@ private:
     CallLog* m_log;
 };
 
-// Bookmarks are "bm:" + path; resolving fails for paths listed in gone.
-class FakeBookmarkFacility : public BookmarkFacility {
+// Grants are "bm:" + path; resolving fails for paths listed in gone.
+class FakePersistentAccess : public PersistentAccess {
     Q_OBJECT
 public:
-    explicit FakeBookmarkFacility(CallLog* log) : m_log(log) {}
+    explicit FakePersistentAccess(CallLog* log) : m_log(log) {}
     QStringList gone;
     bool refuseCreate = false;
     bool throwOnResolve = false;
-    QCoro::Task<QString> createBookmark(QString path) override;
-    QCoro::Task<QString> resolveBookmark(QString bookmark) override;
+    QCoro::Task<QString> createGrant(QString path) override;
+    QCoro::Task<QString> resolveGrant(QString grant) override;
     QCoro::Task<bool> startAccessing(QString path) override;
 
 private:
@@ -173,7 +173,7 @@ struct FakePlatform {
     CallLog log;
     FakeFilePicker filePicker{&log};
     FakeKeychain keychain{&log};
-    FakeBookmarkFacility bookmarks{&log};
+    FakePersistentAccess persistentAccess{&log};
     FakePackageInfo packageInfo;
     FakePhotoLibrary photoLibrary;
     FakeScreenInfo screen;

@@ -18,13 +18,6 @@ void writeTestImage(const QString& path, int width, int height, const char* form
     }
 }
 
-void writeTestBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
-    f.write(bytes);
-}
-
 void writeSessionPhotos(const QString& dir, int n)
 {
     for (int i = 1; i <= n; ++i)

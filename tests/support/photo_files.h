@@ -11,6 +11,5 @@ namespace velmora::testing {
 void writeTestImage(const QString& path, int width, int height, const char* format, const QDateTime& modified = {});
 // 1.png … n.png in dir, taken on 1 … n June 2024 at 09:00 (session order).
 void writeSessionPhotos(const QString& dir, int n);
-void writeTestBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace velmora::testing

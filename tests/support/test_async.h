@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCoroTask>
-#include <QElapsedTimer>
+#include <QTest>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -37,10 +37,7 @@ inline QCoro::Task<> driveVoid(QCoro::Task<> task, Outcome* outcome)
 
 inline void spin(Outcome& outcome, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!outcome.done && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWaitFor([&] { return outcome.done; }, timeoutMs);
     if (outcome.error)
         std::rethrow_exception(outcome.error);
     if (!outcome.done)

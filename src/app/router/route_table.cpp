@@ -25,7 +25,7 @@ QList<RouteDefinition> buildTable()
 {
     QList<RouteDefinition> t;
     auto add = [&t](QString pattern, QString screen, QString parent) -> RouteDefinition& {
-        t.append(RouteDefinition{std::move(pattern), std::move(screen), kPlaceholder, std::move(parent), false, false, {}, {}});
+        t.append(RouteDefinition{std::move(pattern), std::move(screen), kPlaceholder, std::move(parent), false, false, false, {}, {}});
         return t.last();
     };
     auto& home = add(QStringLiteral("/"), QStringLiteral("HomePage"), {});
@@ -68,12 +68,14 @@ QList<RouteDefinition> buildTable()
         return photoId && detailScopeFromQuery(*photoId, m.query);
     };
     add(QStringLiteral("/settings"), QStringLiteral("SettingsPage"), QStringLiteral("/"));
-    // Every shared component in its states, for looking at the design system.
-    add(QStringLiteral("/gallery"), QStringLiteral("GalleryPage"), QStringLiteral("/")).page =
-        QStringLiteral("core/presentation/GalleryPage.qml");
-    // The meaning editor on its own, until the screens that open it exist.
-    add(QStringLiteral("/dev/add-meaning"), QStringLiteral("AddMeaningDevPage"), QStringLiteral("/")).page =
-        QStringLiteral("features/add_meaning/presentation/AddMeaningDevPage.qml");
+    // Developer routes. Every shared component in its states, for looking at the design system:
+    auto& gallery = add(QStringLiteral("/gallery"), QStringLiteral("GalleryPage"), QStringLiteral("/"));
+    gallery.page = QStringLiteral("core/presentation/GalleryPage.qml");
+    gallery.developerOnly = true;
+    // The meaning editor on its own, until the screens that open it exist:
+    auto& addMeaning = add(QStringLiteral("/dev/add-meaning"), QStringLiteral("AddMeaningDevPage"), QStringLiteral("/"));
+    addMeaning.page = QStringLiteral("features/add_meaning/presentation/AddMeaningDevPage.qml");
+    addMeaning.developerOnly = true;
     return t;
 }
 
@@ -90,9 +92,9 @@ const QList<RouteDefinition>& routeTable()
     return appRoutes().routes();
 }
 
-RouteMatch matchLocation(const QString& location)
+RouteMatch matchLocation(const QString& location, bool developerRoutes)
 {
-    return appRoutes().match(location);
+    return appRoutes().match(location, developerRoutes);
 }
 
 } // namespace velmora

@@ -7,6 +7,6 @@ namespace velmora {
 // The app's routes: which page each location shows.
 [[nodiscard]] const RouteTable& appRoutes();
 [[nodiscard]] const QList<RouteDefinition>& routeTable();
-[[nodiscard]] RouteMatch matchLocation(const QString& location);
+[[nodiscard]] RouteMatch matchLocation(const QString& location, bool developerRoutes = false);
 
 } // namespace velmora

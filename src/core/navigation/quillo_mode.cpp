@@ -15,13 +15,4 @@ QString quilloModeName(QuilloMode mode)
     return {};
 }
 
-std::optional<QuilloMode> quilloModeFromName(const QString& name)
-{
-    for (QuilloMode mode : {QuilloMode::Auto, QuilloMode::Period, QuilloMode::Passed}) {
-        if (quilloModeName(mode) == name)
-            return mode;
-    }
-    return std::nullopt;
-}
-
 } // namespace velmora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 namespace velmora {
 
@@ -9,6 +8,5 @@ namespace velmora {
 enum class QuilloMode { Auto, Period, Passed };
 
 [[nodiscard]] QString quilloModeName(QuilloMode mode);
-[[nodiscard]] std::optional<QuilloMode> quilloModeFromName(const QString& name);
 
 } // namespace velmora

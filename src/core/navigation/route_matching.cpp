@@ -45,7 +45,7 @@ const RouteDefinition* RouteTable::byPattern(const QString& pattern) const
     return nullptr;
 }
 
-RouteMatch RouteTable::match(const QString& location) const
+RouteMatch RouteTable::match(const QString& location, bool developerRoutes) const
 {
     const QUrl url(location);
     RouteMatch m;
@@ -60,7 +60,7 @@ RouteMatch RouteTable::match(const QString& location) const
     int bestParams = 1 << 30;
     for (const auto& route : m_routes) {
         QVariantMap params;
-        if (!matchPattern(route.pattern, segments, params))
+        if ((route.developerOnly && !developerRoutes) || !matchPattern(route.pattern, segments, params))
             continue;
         if (params.size() < bestParams) {
             best = &route;

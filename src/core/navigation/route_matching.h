@@ -29,6 +29,7 @@ struct RouteDefinition {
     QString parent; // pattern of the page below this one when the stack is built anew
     bool autoReconcile = false;
     bool reconcileAfterFirstFrame = false;
+    bool developerOnly = false; // routable only with the developer option
     // Route-level redirect: another location, or nothing to stay.
     std::function<std::optional<QString>(const RouteMatch&)> redirect;
     // False sends a matched location to the not-found screen (e.g. an invalid id).
@@ -44,8 +45,9 @@ public:
 
     [[nodiscard]] const QList<RouteDefinition>& routes() const { return m_routes; }
     [[nodiscard]] const RouteDefinition* byPattern(const QString& pattern) const;
-    // Locations that match no route, or that their route does not accept, give the not-found screen.
-    [[nodiscard]] RouteMatch match(const QString& location) const;
+    // Locations that match no route, or that their route does not accept, give the not-found screen;
+    // developer-only routes match only when developerRoutes is set.
+    [[nodiscard]] RouteMatch match(const QString& location, bool developerRoutes = false) const;
 
 private:
     QList<RouteDefinition> m_routes;

@@ -80,7 +80,7 @@ QString Router::redirected(const QString& location) const
             current = *next;
             continue;
         }
-        const RouteMatch match = m_routes.match(current);
+        const RouteMatch match = m_routes.match(current, m_developerRoutes);
         const RouteDefinition* route = m_routes.byPattern(match.pattern);
         if (route && route->redirect) {
             if (auto next = route->redirect(match); next && *next != current) {
@@ -100,13 +100,13 @@ Router::Entry Router::makeEntry(const RouteMatch& match, const QVariant& extra)
 
 void Router::push(const QString& location, const QVariant& extra)
 {
-    m_stack.append(makeEntry(m_routes.match(redirected(location)), extra));
+    m_stack.append(makeEntry(m_routes.match(redirected(location), m_developerRoutes), extra));
     Q_EMIT navigated(QStringLiteral("push"));
 }
 
 void Router::go(const QString& location, const QVariant& extra)
 {
-    const RouteMatch target = m_routes.match(redirected(location));
+    const RouteMatch target = m_routes.match(redirected(location), m_developerRoutes);
     QList<Entry> stack{makeEntry(target, extra)};
     // The pages below it, so that back leads somewhere sensible.
     const RouteDefinition* route = m_routes.byPattern(target.pattern);
@@ -114,7 +114,7 @@ void Router::go(const QString& location, const QVariant& extra)
         const RouteDefinition* parentRoute = m_routes.byPattern(route->parent);
         if (!parentRoute)
             break;
-        stack.prepend(makeEntry(m_routes.match(fillPattern(parentRoute->pattern, target.params)), {}));
+        stack.prepend(makeEntry(m_routes.match(fillPattern(parentRoute->pattern, target.params), m_developerRoutes), {}));
         route = parentRoute;
     }
     m_stack = stack;

@@ -33,6 +33,9 @@ public:
     // routes must outlive the router.
     Router(const RouteTable& routes, OnboardingCompleteProvider* onboarding, QObject* parent = nullptr);
 
+    // Makes the developer routes (/gallery, /dev/…) routable; off by default.
+    void setDeveloperRoutes(bool enabled) { m_developerRoutes = enabled; }
+
     // Where a navigation to location ends after all redirects.
     [[nodiscard]] QString redirected(const QString& location) const;
 
@@ -62,6 +65,7 @@ private:
     OnboardingCompleteProvider* m_onboarding;
     QList<Entry> m_stack;
     quint64 m_nextKey = 1;
+    bool m_developerRoutes = false;
 };
 
 } // namespace velmora

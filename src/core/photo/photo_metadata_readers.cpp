@@ -4,6 +4,7 @@
 #include "core/photo/file_byte_source.h"
 #include "core/photo/heif_box_parser.h"
 #include "core/photo/image_header_parser.h"
+#include "core/photo/image_extensions.h"
 
 #include <QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
@@ -23,10 +24,10 @@ QSize toQSize(std::uint32_t width, std::uint32_t height)
     return {int(width), int(height)};
 }
 
-bool endsWithHeifExtension(const QString& path)
+bool isHeifByName(const QString& path)
 {
-    return path.endsWith(QLatin1String(".heic"), Qt::CaseInsensitive)
-        || path.endsWith(QLatin1String(".heif"), Qt::CaseInsensitive);
+    const ImageExtension* extension = imageExtensionOf(path);
+    return extension && extension->sizeReader == SizeReader::Heif;
 }
 
 std::optional<QDateTime> toDateTime(const std::optional<ExifDateFields>& fields)
@@ -70,7 +71,7 @@ QSize pixelSizeFrom(FileByteSource& file, const QString& path)
 {
     if (!file.isOpen())
         return {0, 0};
-    if (endsWithHeifExtension(path)) {
+    if (isHeifByName(path)) {
         const HeifSize size = readHeifSize(file);
         return toQSize(size.width, size.height);
     }
@@ -161,15 +162,8 @@ QCoro::Task<QSize> resolvePhotoPixelSize(QString path)
 
 bool isPixelSizeReadable(const QString& path)
 {
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return false;
-    const QString extension = path.mid(dot).toLower();
-    for (const char* known : {".bmp", ".gif", ".jpeg", ".jpg", ".png", ".webp"}) {
-        if (extension == QLatin1String(known))
-            return true;
-    }
-    return false;
+    const ImageExtension* extension = imageExtensionOf(path);
+    return extension && extension->sizeReader == SizeReader::Header;
 }
 
 bool rotationTransposes(int degrees)

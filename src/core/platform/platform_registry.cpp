@@ -1,6 +1,6 @@
 #include "core/platform/platform_registry.h"
 
-#include "core/platform/bookmark_facility.h"
+#include "core/platform/persistent_access.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/keychain_store.h"
 #include "core/platform/package_info.h"
@@ -34,9 +34,9 @@ KeychainStore* PlatformRegistry::keychain() const
 {
     return get<KeychainStore>(channels::Keychain);
 }
-BookmarkFacility* PlatformRegistry::bookmarks() const
+PersistentAccess* PlatformRegistry::persistentAccess() const
 {
-    return get<BookmarkFacility>(channels::Bookmarks);
+    return get<PersistentAccess>(channels::PersistentAccess);
 }
 PackageInfo* PlatformRegistry::packageInfo() const
 {

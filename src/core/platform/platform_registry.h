@@ -9,7 +9,7 @@ namespace velmora {
 
 class FilePicker;
 class KeychainStore;
-class BookmarkFacility;
+class PersistentAccess;
 class PackageInfo;
 class PhotoLibraryService;
 class ScreenInfo;
@@ -33,7 +33,7 @@ public:
 
     [[nodiscard]] FilePicker* filePicker() const;
     [[nodiscard]] KeychainStore* keychain() const;
-    [[nodiscard]] BookmarkFacility* bookmarks() const;
+    [[nodiscard]] PersistentAccess* persistentAccess() const;
     [[nodiscard]] PackageInfo* packageInfo() const;
     [[nodiscard]] PhotoLibraryService* photoLibrary() const;
     [[nodiscard]] ScreenInfo* screenInfo() const;

@@ -1,20 +1,25 @@
 pragma Singleton
 import QtQuick
 import Velmora
+import "widgets/open_modal.js" as Modal
 
 // Opening modal panels, the help flow and the saved-memory card. Every
 // function takes the calling item as its context.
 QtObject {
     id: root
 
-    // Opens a modal built by `builder`; resolves with the value it was closed
-    // with (undefined when dismissed). Options: backgroundColor, barrierColor,
-    // barrierLabel, desktopConstraints, mobileBackgroundColor,
-    // mobileHeightFactor (both without effect on the desktop), showDesktopCloseButton.
+    // Opens a modal showing `builder` (a component, or the URL of a QML file);
+    // resolves with the value it was closed with (undefined when dismissed).
+    // Options: properties (given to what the builder makes; URL builders only),
+    // backgroundColor, barrierColor, barrierLabel, desktopConstraints,
+    // mobileBackgroundColor, mobileHeightFactor (both without effect on the
+    // desktop), showDesktopCloseButton.
     function showPlatformModal(builder, context, options) {
         root.ensureComponents()
         const opts = options ?? {}
-        const props = { builder: builder }
+        const props = typeof builder === "string"
+            ? { builderUrl: builder, contentProperties: opts.properties ?? {} }
+            : { builder: builder }
         if (opts.backgroundColor !== undefined) props.backgroundColor = opts.backgroundColor
         if (opts.barrierColor !== undefined) props.barrierColor = opts.barrierColor
         if (opts.barrierLabel !== undefined) props.barrierLabel = opts.barrierLabel
@@ -24,18 +29,7 @@ QtObject {
             minWidth: c.minWidth ?? 0, maxWidth: c.maxWidth ?? 480,
             minHeight: c.minHeight ?? 0, maxHeight: c.maxHeight ?? Infinity
         }
-        return new Promise(resolve => {
-            const modal = root.modalComponent.createObject(context, props)
-            if (!modal) {
-                resolve(undefined)
-                return
-            }
-            modal.finished.connect(value => {
-                resolve(value)
-                modal.destroy()
-            })
-            modal.open()
-        })
+        return Modal.openModal(root.modalComponent, context, props)
     }
 
     // Darkens everything around the control registered for `target` and waits
@@ -84,7 +78,8 @@ QtObject {
                     flow.sheetClosed("")
                     return
                 }
-                root.showPlatformModal(root.helpSheetComponent, context, {
+                root.showPlatformModal(root.widgetUrl("FeatureHelpSheet"), context, {
+                    properties: { helpContent: helpContent },
                     backgroundColor: Theme.sheetBackground,
                     barrierColor: Theme.helpBarrier,
                     barrierLabel: "説明を閉じる",
@@ -108,7 +103,6 @@ QtObject {
                 flow.destroy()
                 resolve()
             })
-            root.pendingHelpContent = helpContent
             flow.start()
         })
     }
@@ -149,21 +143,20 @@ QtObject {
         anim.start()
     }
 
-    property var pendingHelpContent: ({})
-
     // Loaded by URL when first used: declaring them inline would make this
     // singleton depend on the module that depends on it. Owned by this
     // singleton: a component held only by an object property is collected as
     // garbage, and the next panel would open empty.
+    function widgetUrl(name) {
+        return "qrc:/Velmora/core/presentation/widgets/" + name + ".qml"
+    }
     function widget(name) {
-        return Qt.createComponent("qrc:/Velmora/core/presentation/widgets/" + name + ".qml",
-                                  Component.PreferSynchronous, root)
+        return Qt.createComponent(root.widgetUrl(name), Component.PreferSynchronous, root)
     }
     property Component modalComponent: null
     property Component highlightComponent: null
     property Component flowComponent: null
     property Component savedCardComponent: null
-    property Component helpSheetComponent: null
     property Component scrollComponent: null
     function ensureComponents() {
         if (modalComponent)
@@ -172,7 +165,6 @@ QtObject {
         highlightComponent = widget("HelpHighlightLayer")
         flowComponent = widget("FeatureHelpFlowHost")
         savedCardComponent = widget("SavedMemoryCard")
-        helpSheetComponent = widget("BoundFeatureHelpSheet")
         scrollComponent = widget("ScrollIntoViewAnimation")
     }
 }

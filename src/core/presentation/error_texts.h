@@ -22,12 +22,6 @@ public:
     {
         return QString::number(year) + QStringLiteral("年に綴れる写真がありませんでした");
     }
-    // Failing screens report here before they show the load-error view. Nothing is kept.
-    Q_INVOKABLE static void reportLoadError(const QString& tag, const QVariant& error)
-    {
-        Q_UNUSED(tag);
-        Q_UNUSED(error);
-    }
 };
 
 } // namespace velmora

@@ -1,4 +1,5 @@
 #include "features/add_meaning/presentation/add_meaning_photo_ratio.h"
+#include "support/temp_files.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -75,12 +76,7 @@ TEST(AddMeaningPhotoRatio, StoredPhotoWithoutSizeReadsItsFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wide.png"));
     ASSERT_TRUE(QImage(150, 100, QImage::Format_RGB32).save(path));
-    const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
-    {
-        QFile f(broken);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("not an image");
-    }
+    const QString broken = velmora::testing::writeFile(dir.filePath(QStringLiteral("broken.jpg")), "not an image");
     struct Case {
         const char* name;
         Input in;

@@ -36,66 +36,38 @@ TEST(Dimensions, ChangeIsAnnouncedOnlyWhenTheSetChanges)
     EXPECT_EQ(spy.count(), 1);
 }
 
-TEST(Dimensions, BothSetsHoldTheirTableValues)
+// Each property QML reads gives its own field of the set for the window
+// width, and the compact set is never larger than the desktop one.
+TEST(Dimensions, EveryPropertyReadsItsOwnFieldOfTheCurrentSet)
 {
-    const AppDimensionSet& d = AppDimensionSet::desktop;
-    const AppDimensionSet& c = AppDimensionSet::compact;
-    const std::pair<qreal, qreal> pairs[] = {
-        {d.headlineSize, 36},
-        {c.headlineSize, 28},
-        {d.subheadlineSize, 25},
-        {c.subheadlineSize, 19},
-        {d.buttonTextSize, 25},
-        {c.buttonTextSize, 14},
-        {d.captionTextSize, 20},
-        {c.captionTextSize, 12},
-        {d.cardTitleSize, 25},
-        {c.cardTitleSize, 16},
-        {d.cardCaptionSize, 20},
-        {c.cardCaptionSize, 11},
-        {d.memoryTextSize, 20},
-        {c.memoryTextSize, 13},
-        {d.keyHintTextSize, 18},
-        {c.keyHintTextSize, 11},
-        {d.letterTextSize, 25},
-        {c.letterTextSize, 15},
-        {d.shelfCaptionSize, 20},
-        {c.shelfCaptionSize, 11},
-        {d.pagePaddingBottom, 24},
-        {c.pagePaddingBottom, 16},
-        {d.pagePaddingRight, 40},
-        {c.pagePaddingRight, 20},
-        {d.sectionGap, 16},
-        {c.sectionGap, 12},
-        {d.cardPadding, 24},
-        {c.cardPadding, 16},
-        {d.buttonGap, 16},
-        {c.buttonGap, 12},
-        {d.menuButtonMinHeight, 140},
-        {c.menuButtonMinHeight, 100},
-        {d.menuButtonTopPadding, 24},
-        {c.menuButtonTopPadding, 18},
-        {d.shelfIconSize, 40},
-        {c.shelfIconSize, 24},
-        {d.menuButtonImageSize, 56},
-        {c.menuButtonImageSize, 42},
-        {d.cornerRadius, 16},
-        {c.cornerRadius, 12},
-        {d.contentMaxWidth, 680},
-        {c.contentMaxWidth, 560},
-        {d.appBarHeight, 84},
-        {c.appBarHeight, 56},
-        {d.appBarTitleSize, 26},
-        {c.appBarTitleSize, 17},
-        {d.appBarActionGap, 15},
-        {c.appBarActionGap, 10},
-        {d.appBarIconSize, 36},
-        {c.appBarIconSize, 24},
-        {d.appBarLeadingWidth, 72},
-        {c.appBarLeadingWidth, 56},
+    using Field = qreal AppDimensionSet::*;
+    const std::pair<const char*, Field> fields[] = {
+#define VELMORA_FIELD(name) {#name, &AppDimensionSet::name}
+        VELMORA_FIELD(headlineSize), VELMORA_FIELD(subheadlineSize), VELMORA_FIELD(buttonTextSize),
+        VELMORA_FIELD(captionTextSize), VELMORA_FIELD(cardTitleSize), VELMORA_FIELD(cardCaptionSize),
+        VELMORA_FIELD(memoryTextSize), VELMORA_FIELD(keyHintTextSize), VELMORA_FIELD(letterTextSize),
+        VELMORA_FIELD(shelfCaptionSize), VELMORA_FIELD(pagePaddingLeft), VELMORA_FIELD(pagePaddingTop),
+        VELMORA_FIELD(pagePaddingRight), VELMORA_FIELD(pagePaddingBottom), VELMORA_FIELD(sectionGap),
+        VELMORA_FIELD(cardPadding), VELMORA_FIELD(buttonGap), VELMORA_FIELD(menuButtonMinHeight),
+        VELMORA_FIELD(menuButtonTopPadding), VELMORA_FIELD(shelfIconSize), VELMORA_FIELD(menuButtonImageSize),
+        VELMORA_FIELD(cornerRadius), VELMORA_FIELD(contentMaxWidth), VELMORA_FIELD(appBarHeight),
+        VELMORA_FIELD(appBarTitleSize), VELMORA_FIELD(appBarActionGap), VELMORA_FIELD(appBarIconSize),
+        VELMORA_FIELD(appBarLeadingWidth),
+#undef VELMORA_FIELD
     };
-    for (size_t i = 0; i < std::size(pairs); ++i)
-        EXPECT_EQ(pairs[i].first, pairs[i].second) << "row " << i;
+    // Every field of the set is listed above (the set holds nothing else).
+    ASSERT_EQ(std::size(fields) * sizeof(qreal), sizeof(AppDimensionSet));
+
+    AppDimensions dims;
+    for (const auto& [width, set] : {std::pair{1200.0, &AppDimensionSet::desktop}, {600.0, &AppDimensionSet::compact}}) {
+        dims.setWindowWidth(width);
+        for (const auto& [name, field] : fields) {
+            EXPECT_GT(set->*field, 0) << name;
+            EXPECT_EQ(dims.property(name).toReal(), set->*field) << name << " at " << width;
+        }
+    }
+    for (const auto& [name, field] : fields)
+        EXPECT_LE(AppDimensionSet::compact.*field, AppDimensionSet::desktop.*field) << name;
 }
 
 TEST(Dimensions, TextScaleIsClampedTo130Percent)

@@ -167,6 +167,23 @@ TEST(RouteTable, ScreensAndNotFound)
         EXPECT_EQ(matchLocation(QString::fromUtf8(c.location)).screen, QString::fromUtf8(c.screen)) << c.location;
 }
 
+// The developer routes are not found in a normal run; the developer option opens them.
+TEST(Router, DeveloperRoutesOnlyWithTheDeveloperOption)
+{
+    RouterFixture f(true);
+    for (const char* location : {"/gallery", "/dev/add-meaning"}) {
+        const QString where = QString::fromUtf8(location);
+        EXPECT_EQ(matchLocation(where).screen, QString::fromLatin1(kNotFoundScreen)) << location;
+        f.router.setDeveloperRoutes(false);
+        f.router.go(where);
+        EXPECT_EQ(f.router.stack().last().match.screen, QString::fromLatin1(kNotFoundScreen)) << location;
+        f.router.setDeveloperRoutes(true);
+        f.router.go(where);
+        EXPECT_NE(f.router.stack().last().match.screen, QString::fromLatin1(kNotFoundScreen)) << location;
+        EXPECT_EQ(f.router.stack().last().match.pattern, where) << location;
+    }
+}
+
 // What the builders make is what the table routes to the intended screen.
 TEST(RouteTable, BuiltLocationsReachTheirScreens)
 {

@@ -1,5 +1,5 @@
 #include "app/startup_sequence.h"
-#include "core/photo/macos_bookmark_service.h"
+#include "core/photo/folder_access_grants.h"
 #include "support/fake_platform.h"
 #include "support/test_async.h"
 
@@ -21,7 +21,7 @@ TEST(Startup, FailingGuardStopsBeforeTheWindow)
         startup.guardMessage().contains(QStringLiteral("API_BASE_URL=http://example.com → https でない（http://）")));
     // The caller stops here: nothing touched the window or the grants.
     EXPECT_FALSE(platform.log.contains(QStringLiteral("window.")));
-    EXPECT_FALSE(platform.log.contains(QStringLiteral("bookmark.")));
+    EXPECT_FALSE(platform.log.contains(QStringLiteral("grant.")));
 }
 
 // The window is mapped only once the screens exist, so its first frame is
@@ -30,7 +30,7 @@ TEST(Startup, GrantsAreRestoredThenTheUiIsBuiltBeforeTheWindowShows)
 {
     FakePlatform platform;
     platform.preferences.values.insert(
-        QString::fromLatin1(kBookmarksPreferenceKey), QStringLiteral(R"({"/photos":"bm:/photos"})"));
+        QString::fromLatin1(kFolderAccessGrantsKey), QStringLiteral(R"({"/photos":"bm:/photos"})"));
     platform.window.maximized = true;
     StartupSequence startup(platform.registry, kSafe);
     ASSERT_TRUE(startup.runEarlySteps());
@@ -40,7 +40,7 @@ TEST(Startup, GrantsAreRestoredThenTheUiIsBuiltBeforeTheWindowShows)
         uiStarted = true;
     }));
     ASSERT_TRUE(uiStarted);
-    const QStringList expected = {QStringLiteral("bookmark.start /photos"), QStringLiteral("window.init"),
+    const QStringList expected = {QStringLiteral("grant.start /photos"), QStringLiteral("window.init"),
         QStringLiteral("window.ready"), QStringLiteral("window.unmaximize"), QStringLiteral("window.size 1200x800"),
         QStringLiteral("window.minSize 800x500@1"), QStringLiteral("window.title Velmora"),
         QStringLiteral("ui.start"), QStringLiteral("window.show"), QStringLiteral("window.focus")};
@@ -56,8 +56,8 @@ TEST(Startup, FailingGrantRestoreDoesNotStopStartUp)
 {
     FakePlatform platform;
     platform.preferences.values.insert(
-        QString::fromLatin1(kBookmarksPreferenceKey), QStringLiteral(R"({"/photos":"bm:/photos"})"));
-    platform.bookmarks.throwOnResolve = true;
+        QString::fromLatin1(kFolderAccessGrantsKey), QStringLiteral(R"({"/photos":"bm:/photos"})"));
+    platform.persistentAccess.throwOnResolve = true;
     StartupSequence startup(platform.registry, kSafe);
     ASSERT_TRUE(startup.runEarlySteps());
     bool uiStarted = false;

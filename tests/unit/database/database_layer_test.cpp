@@ -2,6 +2,7 @@
 #include "core/database/live_query.h"
 #include "core/database/row_mappers.h"
 #include "support/database_fixture.h"
+#include "support/temp_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -245,17 +246,14 @@ TEST_F(DatabaseLayerTest, ParametersAreNeverSpliced)
 TEST(AppDatabaseOpen, AFileThatCannotBeOpenedFailsEveryCallerAndIsLeftAlone)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("velmora.sqlite"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     const QByteArray junk(4096, 'j');
-    file.write(junk);
-    file.close();
+    const QString path = velmora::testing::writeFile(dir.filePath(QStringLiteral("velmora.sqlite")), junk);
     {
         AppDatabase db(path);
         EXPECT_THROW(await(db.open()), AppError);
         EXPECT_THROW(await(db.run([](SqlConnection&) { return 1; })), AppError);
     }
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), junk);
 }

@@ -3,6 +3,7 @@
 #include "core/maintenance/local_photo_sweep.h"
 #include "core/maintenance/startup_maintenance.h"
 #include "support/test_async.h"
+#include "support/temp_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +18,7 @@ namespace {
 
 void touch(const QString& path)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("x");
+    velmora::testing::writeFile(path, "x");
 }
 
 TEST(ExportScratchSweep, DeletesOnlyLeftoverExportFiles)

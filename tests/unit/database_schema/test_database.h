@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/temp_files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <sqlite3.h>
@@ -33,6 +35,5 @@ private:
 
 [[nodiscard]] QByteArray readFixture(const QString& name);
 [[nodiscard]] QByteArray fileBytes(const QString& path);
-void writeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace velmora::testing

@@ -50,6 +50,7 @@ TEST(AllRoutes, EveryPageLoadsWithoutQmlErrors)
     AppDriver app;
     QmlMessages messages;
     ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    app.services().router()->setDeveloperRoutes(true);
     messages.take();
     for (const int width : { 1200, 799 }) {
         app.window()->resize(width, 800);
@@ -59,6 +60,7 @@ TEST(AllRoutes, EveryPageLoadsWithoutQmlErrors)
             app.services().router()->go(location);
             app.settle(600);
             EXPECT_FALSE(app.topScreen().isEmpty());
+            EXPECT_NE(app.topScreen(), QString::fromLatin1(kNotFoundScreen));
             const QStringList lines = messages.take();
             EXPECT_TRUE(lines.isEmpty()) << qPrintable(lines.join(QLatin1Char('\n')));
         }

@@ -4,7 +4,6 @@
 #include "core/config/app_config.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -73,19 +72,12 @@ QQuickWindow* AppDriver::window() const
 
 bool AppDriver::waitFor(const std::function<bool()>& pred, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return pred();
+    return QTest::qWaitFor(pred, timeoutMs);
 }
 
 void AppDriver::settle(int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWait(ms);
 }
 
 QQuickItem* AppDriver::find(const QString& objectName) const

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -184,15 +185,11 @@ TEST_F(PrivateBus, PickerFallsBackToItsOwnDialogOnlyWithoutAPortal)
         auto run = [](QtFilePicker* p, std::optional<std::optional<QString>>* out) -> QCoro::Task<> {
             out->emplace(co_await p->chooseFolder(QStringLiteral("フォルダを選択")));
         }(&picker, &answer);
-        QElapsedTimer timer;
-        timer.start();
-        while (!visibleDialog() && timer.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWaitFor([] { return visibleDialog() != nullptr; }, 5000);
         QFileDialog* dialog = visibleDialog();
         ASSERT_NE(dialog, nullptr);
         dialog->reject();
-        while (!answer && timer.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWaitFor([&] { return answer.has_value(); }, 5000);
         ASSERT_TRUE(answer.has_value());
         EXPECT_FALSE(answer->has_value());
     }

@@ -1,6 +1,7 @@
 #include "app/app_ui.h"
 #include "platform/qt_file_picker.h"
 #include "support/test_async.h"
+#include "support/temp_files.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -30,26 +31,19 @@ QCoro::Task<> callAndCount(QCoro::Task<std::optional<QString>> task, Caller* cal
     ++caller->resumed;
 }
 
-QFileDialog* waitForDialog(int timeoutMs = 5000)
+QFileDialog* visibleDialog()
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
-                return dialog;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
     }
     return nullptr;
 }
 
-void runEvents(int ms)
+QFileDialog* waitForDialog(int timeoutMs = 5000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWaitFor([] { return visibleDialog() != nullptr; }, timeoutMs);
+    return visibleDialog();
 }
 
 std::unique_ptr<QtFilePicker> qtDialogPicker()
@@ -100,7 +94,7 @@ TEST(QtFilePicker, EveryWayOutOfTheFolderDialogResumesTheCallerOnce)
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("フォルダを選択"));
         dialog->setDirectory(root.path());
         way.act(dialog, chosen);
-        runEvents(300);
+        QTest::qWait(300);
         EXPECT_EQ(caller.resumed, 1);
         if (way.answers)
             EXPECT_EQ(caller.answer.value_or(QString()), chosen);
@@ -113,10 +107,7 @@ TEST(QtFilePicker, EveryWayOutOfTheFolderDialogResumesTheCallerOnce)
 TEST(QtFilePicker, FileAndSaveDialogsAnswerTheChosenPath)
 {
     QTemporaryDir root;
-    const QString photo = root.filePath(QStringLiteral("海.jpg"));
-    QFile file(photo);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString photo = writeFile(root.filePath(QStringLiteral("海.jpg")));
     auto picker = qtDialogPicker();
 
     Caller opened;
@@ -127,7 +118,7 @@ TEST(QtFilePicker, FileAndSaveDialogsAnswerTheChosenPath)
     dialog->setDirectory(root.path());
     dialog->selectFile(photo);
     static_cast<QDialog*>(dialog)->accept();
-    runEvents(200);
+    QTest::qWait(200);
     EXPECT_EQ(opened.resumed, 1);
     EXPECT_EQ(opened.answer.value_or(QString()), photo);
 
@@ -141,7 +132,7 @@ TEST(QtFilePicker, FileAndSaveDialogsAnswerTheChosenPath)
     dialog->setDirectory(root.path());
     dialog->selectFile(root.filePath(QStringLiteral("velmora.json")));
     static_cast<QDialog*>(dialog)->accept();
-    runEvents(200);
+    QTest::qWait(200);
     EXPECT_EQ(saved.resumed, 1);
     EXPECT_EQ(saved.answer.value_or(QString()), root.filePath(QStringLiteral("velmora.json")));
 }
@@ -162,6 +153,6 @@ TEST(QtFilePicker, OwnDialogIsInJapanese)
         EXPECT_FALSE(button->text().contains(QLatin1String("Cancel")) || button->text().contains(QLatin1String("Choose")))
             << qPrintable(button->text());
     dialog->reject();
-    runEvents(200);
+    QTest::qWait(200);
     EXPECT_EQ(caller.resumed, 1);
 }

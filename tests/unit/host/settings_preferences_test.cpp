@@ -1,5 +1,6 @@
 #include "platform/settings_preferences.h"
 #include "support/test_async.h"
+#include "support/temp_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,9 +40,7 @@ TEST(SettingsPreferences, UnwritableFileIsAnError)
 {
     QTemporaryDir dir;
     // Nobody, root included, can make a folder under a plain file.
-    QFile blocker(dir.filePath(QStringLiteral("config")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    writeFile(dir.filePath(QStringLiteral("config")));
     SettingsPreferences prefs(dir.filePath(QStringLiteral("config/velmora.ini")), nullptr);
     EXPECT_ANY_THROW(await(prefs.setValue(QStringLiteral("onboarding_complete"), true)));
 }

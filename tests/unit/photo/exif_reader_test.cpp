@@ -1,5 +1,6 @@
 #include "core/photo/photo_metadata_readers.h"
 #include "photo_bytes.h"
+#include "support/temp_files.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -137,12 +138,7 @@ TEST(ExifReader, FileFormReadsOnlyTheFirst128KiB)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray exif = exifSegment(buildTiff(true, {asciiEntry(kDateTime, "2018:08:08 08:08:08")}));
-    auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
-    };
+    auto write = [&](const QString& name, const QByteArray& bytes) { return writeFile(dir.filePath(name), bytes); };
     // Padding segments push the Exif segment so it ends just inside / just past the window.
     const QByteArray pad = jpegSegment(0xE2, QByteArray(65000, 'p'));
     QByteArray prefix = QByteArray("\xFF\xD8", 2) + pad + pad;

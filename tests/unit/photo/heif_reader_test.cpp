@@ -1,6 +1,7 @@
 #include "core/photo/photo_metadata_readers.h"
 #include "photo_bytes.h"
 #include "support/test_async.h"
+#include "support/temp_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,13 +31,7 @@ QByteArray phoneMeta(std::uint8_t quarterTurns)
 
 class HeifFiles : public ::testing::Test {
 protected:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(m_dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return writeFile(m_dir.filePath(name), bytes); }
     QTemporaryDir m_dir;
 };
 } // namespace

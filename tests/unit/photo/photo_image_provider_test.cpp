@@ -1,5 +1,6 @@
 #include "core/photo/photo_image_provider.h"
 #include "photo_bytes.h"
+#include "support/temp_files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -44,13 +45,7 @@ QImage request(PhotoImageProvider& provider, const QString& path, QSize size, QS
 
 class PhotoImages : public ::testing::Test {
 protected:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(m_dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return writeFile(m_dir.filePath(name), bytes); }
     QTemporaryDir m_dir;
     PhotoImageProvider m_provider;
 };

@@ -1,6 +1,7 @@
 #include "core/photo/photo_metadata_readers.h"
 #include "photo_bytes.h"
 #include "support/test_async.h"
+#include "support/temp_files.h"
 
 #include <QFile>
 #include <QImage>
@@ -13,13 +14,7 @@ using namespace velmora::testing;
 namespace {
 class PixelSize : public ::testing::Test {
 protected:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(m_dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return writeFile(m_dir.filePath(name), bytes); }
     QString save(const QString& name, const char* format, QSize size)
     {
         QImage image(size, QImage::Format_RGB32);
@@ -138,11 +133,8 @@ TEST(TakenAtResolution, FirstPlausibleCandidateElseFallback)
 TEST(ExifReaderAsync, SameAnswerAsSync)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("d.jpg");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(jpeg(exifSegment(buildTiff(true, {asciiEntry(0x0132, "2022:02:22 22:22:22")})) + sof0(1, 1)));
-    f.close();
+    const QString path = writeFile(
+        dir.filePath("d.jpg"), jpeg(exifSegment(buildTiff(true, {asciiEntry(0x0132, "2022:02:22 22:22:22")})) + sof0(1, 1)));
     EXPECT_EQ(await(readExifTakenAt(path)), readExifTakenAtSync(path));
     EXPECT_TRUE(readExifTakenAtSync(path));
     EXPECT_FALSE(await(readExifTakenAt(dir.filePath("none.jpg"))));

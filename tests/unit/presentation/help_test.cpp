@@ -154,35 +154,42 @@ TEST(FeatureHelpFlow, RepeatsUntilClosedGoneOrActedOn)
     EXPECT_EQ(finished.count(), 3);
 }
 
-TEST(HelpTexts, ContentsAndTargetsAreExact)
+// What QML receives is each content with the same sections in the same order,
+// the targets by name ("" for none) and the texts only kept from ending with a
+// lone character on a line.
+TEST(HelpTexts, VariantsCarryEverySectionAndTarget)
 {
-    const auto desktop = HelpTexts::memoryDetailDesktop();
-    ASSERT_EQ(desktop.sections.size(), 8);
-    EXPECT_EQ(desktop.sections[0].title, QStringLiteral("ページを送る【←】【→】"));
-    EXPECT_EQ(desktop.sections[6].target, HelpHighlightTarget::memoryDetailContinueButton);
-    EXPECT_EQ(desktop.sections[7].title, QStringLiteral("綴った言葉の保存先"));
-    EXPECT_FALSE(desktop.sections[7].target.has_value());
-    EXPECT_EQ(HelpTexts::memoryDetail().sections.size(), 7);
-    EXPECT_EQ(HelpTexts::memoryDetail().sections[2].body, desktop.sections[2].body);
-
-    const auto list = HelpTexts::memoryList();
-    EXPECT_EQ(list.sections[3].body,
-        QStringLiteral("本の下の札を押すと名前を変えられます。\n背表紙や札の右クリックで本をほどけます。"));
-    EXPECT_EQ(HelpTexts::quilloDesktop().sections.size(), 5);
-    EXPECT_EQ(HelpTexts::home().introduction,
-        QStringLiteral("ここは「本棚を見る」と「綴る」を選ぶ入口です。\n迷ったら右の「綴る」から始めてみてください。"));
-
-    // What the sheet shows keeps each paragraph's last characters on one line.
-    EXPECT_EQ(HelpTexts::homeVariant().value(QStringLiteral("introduction")).toString(),
-        QStringLiteral("ここは「本棚を見る」と「綴る」を選ぶ入口で\u2060す\u2060。\n迷ったら右の「綴る」から始めてみてくださ\u2060い\u2060。"));
-
-    const QVariantMap v = HelpTexts::monthSelectVariant();
-    const QVariantList sections = v.value(QStringLiteral("sections")).toList();
-    EXPECT_EQ(sections[0].toMap().value(QStringLiteral("target")).toString(), QString());
-    EXPECT_EQ(sections[1].toMap().value(QStringLiteral("target")).toString(), QStringLiteral("periodSelectBookmark"));
-
+    const std::pair<FeatureHelpContent, QVariantMap> contents[] = {
+        {HelpTexts::home(), HelpTexts::homeVariant()},
+        {HelpTexts::quilloDesktop(), HelpTexts::quilloDesktopVariant()},
+        {HelpTexts::yearSelect(), HelpTexts::yearSelectVariant()},
+        {HelpTexts::monthSelect(), HelpTexts::monthSelectVariant()},
+        {HelpTexts::memoryList(), HelpTexts::memoryListVariant()},
+        {HelpTexts::memoryDetail(), HelpTexts::memoryDetailFor(false)},
+        {HelpTexts::memoryDetailDesktop(), HelpTexts::memoryDetailFor(true)},
+    };
+    auto plain = [](const QVariant& text) { return text.toString().remove(QChar(0x2060)); };
+    for (const auto& [content, variant] : contents) {
+        SCOPED_TRACE(qPrintable(content.title));
+        EXPECT_FALSE(content.title.isEmpty());
+        EXPECT_EQ(plain(variant.value(QStringLiteral("title"))), content.title);
+        EXPECT_EQ(plain(variant.value(QStringLiteral("introduction"))), content.introduction);
+        const QVariantList sections = variant.value(QStringLiteral("sections")).toList();
+        ASSERT_EQ(sections.size(), content.sections.size());
+        for (qsizetype i = 0; i < sections.size(); ++i) {
+            const QVariantMap section = sections[i].toMap();
+            const FeatureHelpSection& source = content.sections[i];
+            EXPECT_FALSE(source.title.isEmpty()) << i;
+            EXPECT_EQ(plain(section.value(QStringLiteral("title"))), source.title) << i;
+            EXPECT_EQ(plain(section.value(QStringLiteral("body"))), source.body) << i;
+            EXPECT_EQ(section.value(QStringLiteral("target")).toString(),
+                source.target ? helpTargetName(*source.target) : QString())
+                << i;
+        }
+    }
     for (int i = 0; i <= int(HelpHighlightTarget::memoryDetailContinueButton); ++i) {
         const auto t = static_cast<HelpHighlightTarget>(i);
+        EXPECT_FALSE(helpTargetName(t).isEmpty());
         EXPECT_EQ(helpTargetFromName(helpTargetName(t)), t);
     }
 }

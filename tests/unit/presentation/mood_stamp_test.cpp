@@ -2,6 +2,7 @@
 #include "core/presentation/mood_stamps.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,10 +15,21 @@ TEST(MoodStamps, TableLookupsForQml)
         QStringLiteral("しみじみ"));
     EXPECT_EQ(MoodStamps::moodLabelFromKey(QStringLiteral("sleepy")), QStringLiteral("sleepy"));
     EXPECT_EQ(MoodStamps::inkFor(QString()).rgba(), 0xFF8B7772u);
-    EXPECT_EQ(MoodStamps::stampSource(QStringLiteral("tired")),
-        QStringLiteral("qrc:/Velmora/assets/UI/mood_stamps/stamp_tired.webp"));
     EXPECT_TRUE(MoodStamps::stampSource(QStringLiteral("Tired")).isEmpty());
     EXPECT_EQ(MoodStamps::options().size(), 10);
+}
+
+// Every mood's stamp picture, and the ring, is in the resources and decodes.
+TEST(MoodStamps, EveryStampResourceExists)
+{
+    auto resource = [](const QString& url) { return url.startsWith(QLatin1String("qrc:")) ? url.mid(3) : url; };
+    QStringList sources{MoodStamps::ringSource()};
+    for (const QVariant& option : MoodStamps::options())
+        sources << MoodStamps::stampSource(option.toMap().value(QStringLiteral("key")).toString());
+    for (const QString& source : sources) {
+        ASSERT_FALSE(source.isEmpty());
+        EXPECT_FALSE(QImageReader(resource(source)).size().isEmpty()) << qPrintable(source);
+    }
 }
 
 TEST(MoodStamps, RestSizeIsClamped)

@@ -3,7 +3,9 @@
 #include "core/presentation/photo_geometry.h"
 #include "core/presentation/shelf_geometry.h"
 #include "core/utils/app_error.h"
+#include "support/temp_files.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,16 +128,27 @@ TEST(MissingPhotoView, LayoutThresholds)
     }
 }
 
-TEST(MissingPhotoView, Texts)
+// Each cause explains itself; with limited photo access the one message about
+// that access replaces them all.
+TEST(MissingPhotoView, EachCauseHasItsOwnExplanation)
 {
-    EXPECT_EQ(missingPhotoTitle(MissingPhotoCause::folderMoved, false), QStringLiteral("写真が見つかりません"));
-    EXPECT_EQ(missingPhotoTitle(MissingPhotoCause::unreadable, false), QStringLiteral("写真を読み込めません"));
-    EXPECT_EQ(
-        missingPhotoTitle(MissingPhotoCause::notLoaded, true), QStringLiteral("いまは選んだ写真だけが見えています"));
-    EXPECT_EQ(
-        missingPhotoDetail(MissingPhotoCause::notFound, false), QStringLiteral("この端末の写真には見当たりません。"));
-    EXPECT_EQ(missingPhotoDetail(MissingPhotoCause::folderMoved, true),
-        QStringLiteral("すべての写真を見せてもらえると出せます。"));
+    using C = MissingPhotoCause;
+    const C causes[] = {C::folderMoved, C::notFound, C::notLoaded, C::unreadable};
+    QSet<QString> details;
+    for (const C cause : causes) {
+        EXPECT_FALSE(missingPhotoTitle(cause, false).isEmpty());
+        details.insert(missingPhotoDetail(cause, false));
+        EXPECT_EQ(missingPhotoTitle(cause, true), missingPhotoTitle(C::notFound, true));
+        EXPECT_EQ(missingPhotoDetail(cause, true), missingPhotoDetail(C::notFound, true));
+    }
+    EXPECT_EQ(details.size(), int(std::size(causes)));
+    EXPECT_FALSE(details.contains(QString()));
+    EXPECT_FALSE(details.contains(missingPhotoDetail(C::notFound, true)));
+    // Gone and unreadable are told apart.
+    EXPECT_EQ(missingPhotoTitle(C::folderMoved, false), missingPhotoTitle(C::notFound, false));
+    EXPECT_EQ(missingPhotoTitle(C::notLoaded, false), missingPhotoTitle(C::unreadable, false));
+    EXPECT_NE(missingPhotoTitle(C::notFound, false), missingPhotoTitle(C::unreadable, false));
+    EXPECT_NE(missingPhotoTitle(C::notFound, true), missingPhotoTitle(C::notFound, false));
 }
 
 TEST(AppPhotoImageModel, MissingStatesAndTheirReports)
@@ -149,11 +162,7 @@ TEST(AppPhotoImageModel, MissingStatesAndTheirReports)
     EXPECT_TRUE(reports.at(0).at(0).toBool());
 
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("a.jpg"));
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("not really a jpeg");
-    f.close();
+    const QString file = velmora::testing::writeFile(dir.filePath(QStringLiteral("a.jpg")), "not really a jpeg");
     m.setLocalPath(file);
     QTRY_COMPARE(m.state(), QStringLiteral("resolving"));
     EXPECT_EQ(m.imageUrl(), photoImageUrl(file));

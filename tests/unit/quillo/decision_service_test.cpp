@@ -37,7 +37,7 @@ protected:
 TEST_F(DecisionServiceTest, FirstReactionCreatesOneRowLaterOnesUpdateIt)
 {
     const UnprocessedPhoto photo = filePhoto(QStringLiteral("/photos/a.jpg"));
-    await(service().applyReaction(QStringLiteral("joy"), photo, false));
+    await(service().applyReaction(QStringLiteral("happy"), photo, false));
     ASSERT_EQ(count("photos"), 1);
     EXPECT_EQ(count("meanings"), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT width * 10000 + height FROM photos")), 4000 * 10000 + 3000);
@@ -53,7 +53,7 @@ TEST_F(DecisionServiceTest, FirstReactionCreatesOneRowLaterOnesUpdateIt)
 
 TEST_F(DecisionServiceTest, UnreadableSizeIsStoredAsNoValue)
 {
-    await(service().applyReaction(QStringLiteral("joy"), filePhoto(QStringLiteral("/p/x.tif"), 1, 0, 0), false));
+    await(service().applyReaction(QStringLiteral("happy"), filePhoto(QStringLiteral("/p/x.tif"), 1, 0, 0), false));
     EXPECT_EQ(scalar(QStringLiteral("SELECT width IS NULL AND height IS NULL FROM photos")), 1);
 }
 
@@ -65,12 +65,12 @@ TEST_F(DecisionServiceTest, ReactingToAPassedPhotoUnpassesItInTheSameTransaction
 
     // A failing reaction (the meanings table refuses writes) must keep the pass.
     sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON meanings BEGIN SELECT RAISE(ABORT, 'no'); END"));
-    EXPECT_THROW(await(service().applyReaction(QStringLiteral("joy"), photo, true)), std::exception);
+    EXPECT_THROW(await(service().applyReaction(QStringLiteral("happy"), photo, true)), std::exception);
     EXPECT_EQ(count("passed_photos"), 1);
     EXPECT_EQ(count("photos"), 0);
     sql(QStringLiteral("DROP TRIGGER refuse"));
 
-    await(service().applyReaction(QStringLiteral("joy"), photo, true));
+    await(service().applyReaction(QStringLiteral("happy"), photo, true));
     EXPECT_EQ(count("passed_photos"), 0);
     EXPECT_EQ(count("meanings"), 1);
 }
@@ -79,7 +79,7 @@ TEST_F(DecisionServiceTest, RemovingAReactionOnAFormerlyPassedPhotoPassesItAgain
 {
     const UnprocessedPhoto photo = filePhoto(QStringLiteral("/photos/c.jpg"), 1600000000);
     await(service().passPhoto(LocalPathSourceKey{*photo.photo.localPath}, photo.takenAt));
-    await(service().applyReaction(QStringLiteral("joy"), photo, true));
+    await(service().applyReaction(QStringLiteral("happy"), photo, true));
     const qint64 before = QDateTime::currentSecsSinceEpoch();
 
     await(service().removeReaction(photo, PhotoSourceKey(LocalPathSourceKey{*photo.photo.localPath}), std::nullopt));
@@ -92,7 +92,7 @@ TEST_F(DecisionServiceTest, RemovingAReactionOnAFormerlyPassedPhotoPassesItAgain
 TEST_F(DecisionServiceTest, RemovingAReactionWithoutPassKeyLeavesNoPass)
 {
     const UnprocessedPhoto photo = assetPhoto(QStringLiteral("A-1"));
-    await(service().applyReaction(QStringLiteral("joy"), photo, false));
+    await(service().applyReaction(QStringLiteral("happy"), photo, false));
     await(service().removeReaction(photo, std::nullopt, std::nullopt));
     EXPECT_EQ(count("meanings"), 0);
     EXPECT_EQ(count("passed_photos"), 0);
@@ -111,9 +111,9 @@ TEST_F(DecisionServiceTest, MoodStateSeesWrittenMoodAndLatestReaction)
     std::ignore = insertMeaning(id, QStringLiteral("海へ"), QStringLiteral("nostalgic"));
     const UnprocessedPhoto photo = filePhoto(QStringLiteral("/w.jpg"));
     EXPECT_EQ(await(service().fetchMoodState(photo)), (QuilloMoodState{QString(), true}));
-    await(service().applyReaction(QStringLiteral("joy"), photo, false));
+    await(service().applyReaction(QStringLiteral("happy"), photo, false));
     EXPECT_EQ(count("photos"), 1) << "the written photo's row is reused";
-    EXPECT_EQ(await(service().fetchMoodState(photo)), (QuilloMoodState{QStringLiteral("joy"), true}));
+    EXPECT_EQ(await(service().fetchMoodState(photo)), (QuilloMoodState{QStringLiteral("happy"), true}));
 }
 
 TEST_F(DecisionServiceTest, DecisionKeysAreRestrictedToTheBatch)
@@ -124,7 +124,7 @@ TEST_F(DecisionServiceTest, DecisionKeysAreRestrictedToTheBatch)
     const qint64 written = insertPhoto(QString(), QStringLiteral("/s/1.jpg"));
     std::ignore = insertMeaning(written, QStringLiteral("words"), QString());
     // reacted and written
-    await(service().applyReaction(QStringLiteral("joy"), batch[1], false));
+    await(service().applyReaction(QStringLiteral("happy"), batch[1], false));
     const qint64 both = scalar(QStringLiteral("SELECT id FROM photos WHERE local_path = '/s/2.jpg'"));
     std::ignore = insertMeaning(both, QStringLiteral("more"), QString());
     // passed
@@ -133,7 +133,7 @@ TEST_F(DecisionServiceTest, DecisionKeysAreRestrictedToTheBatch)
     await(service().applyReaction(QStringLiteral("calm"), batch[3], false));
     // outside the batch
     await(service().passPhoto(LocalPathSourceKey{QStringLiteral("/elsewhere.jpg")}, batch[0].takenAt));
-    await(service().applyReaction(QStringLiteral("joy"), filePhoto(QStringLiteral("/elsewhere2.jpg")), false));
+    await(service().applyReaction(QStringLiteral("happy"), filePhoto(QStringLiteral("/elsewhere2.jpg")), false));
 
     const QuilloDecisionKeys keys = await(service().fetchDecisionKeys(batch));
     EXPECT_EQ(keys.writtenKeys, (QSet<QString>{QStringLiteral("/s/1.jpg"), QStringLiteral("/s/2.jpg")}));

@@ -1,14 +1,15 @@
 #include "features/quillo/data/folder_scan.h"
 #include "support/photo_files.h"
 #include "support/test_async.h"
+#include "support/temp_files.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,21 +36,13 @@ ScanResult runScan(const QString& folder, bool recursive, QSet<QString> passed =
     QObject::connect(&scan, &FolderScan::photoFound, [&](const UnprocessedPhoto& p) { r.photos << p; r.order << QStringLiteral("photo"); });
     QObject::connect(&scan, &FolderScan::completed, [&](int s) { r.skipped = s; r.order << QStringLiteral("completed"); });
     scan.start();
-    QElapsedTimer timer;
-    timer.start();
-    while (r.skipped < 0 && timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWaitFor([&] { return r.skipped >= 0; }, 20000);
     return r;
 }
 
 void writeImage(const QString& path, int w, int h, const char* format, const QDateTime& modified = {})
 {
     writeTestImage(path, w, h, format, modified);
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    writeTestBytes(path, bytes);
 }
 
 QStringList names(const QList<UnprocessedPhoto>& photos)
@@ -66,7 +59,7 @@ TEST(FolderScan, EventsInOrderAndOnlyAcceptedFilesCounted)
 {
     QTemporaryDir dir;
     writeImage(dir.filePath(QStringLiteral("UPPER.JPG")), 40, 30, "JPG");
-    writeBytes(dir.filePath(QStringLiteral("notes.txt")), "hello");
+    writeFile(dir.filePath(QStringLiteral("notes.txt")), "hello");
     writeImage(dir.filePath(QStringLiteral("b.png")), 20, 10, "PNG");
     QDir(dir.path()).mkdir(QStringLiteral("sub"));
     writeImage(dir.filePath(QStringLiteral("sub/inner.png")), 8, 8, "PNG");
@@ -106,9 +99,9 @@ TEST(FolderScan, DecidedPhotosAreNeitherCountedNorDelivered)
 TEST(FolderScan, BrokenFilesAreSkippedUnreadableSizesKept)
 {
     QTemporaryDir dir;
-    writeBytes(dir.filePath(QStringLiteral("empty.png")), {});
-    writeBytes(dir.filePath(QStringLiteral("truncated.jpg")), QByteArray("\xFF\xD8\xFF", 3));
-    writeBytes(dir.filePath(QStringLiteral("odd.tif")), "not a tiff at all");
+    writeFile(dir.filePath(QStringLiteral("empty.png")), {});
+    writeFile(dir.filePath(QStringLiteral("truncated.jpg")), QByteArray("\xFF\xD8\xFF", 3));
+    writeFile(dir.filePath(QStringLiteral("odd.tif")), "not a tiff at all");
     writeImage(dir.filePath(QStringLiteral("good.png")), 3, 5, "PNG");
     const ScanResult r = runScan(dir.path(), false);
     EXPECT_EQ(r.skipped, 2);
@@ -150,7 +143,7 @@ TEST(FolderScan, LinksAreNotFollowedAndUnreadableFoldersAreCounted)
     ASSERT_EQ(::symlink(qPrintable(dir.path()), qPrintable(dir.filePath(QStringLiteral("loop/up")))), 0);
     ASSERT_EQ(::symlink(qPrintable(dir.filePath(QStringLiteral("loop/x.png"))), qPrintable(dir.filePath(QStringLiteral("link.png")))), 0);
     // A name that is not valid in the file-name encoding cannot be a path here.
-    writeBytes(QFile::decodeName(QFile::encodeName(dir.path()) + "/bad\xff.png"), {});
+    writeFile(QFile::decodeName(QFile::encodeName(dir.path()) + "/bad\xff.png"), {});
     const QByteArray badName = QFile::encodeName(dir.path()) + "/bad\xff\xfe.png";
     if (FILE* f = std::fopen(badName.constData(), "w"))
         std::fclose(f);
@@ -180,10 +173,7 @@ TEST(FolderScan, CancelStopsAllFurtherEvents)
     QObject::connect(&scan, &FolderScan::completed, [&](int) { ++events; });
     scan.start();
     scan.cancel();
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWait(500);
     EXPECT_EQ(events, 0);
 }
 
@@ -202,7 +192,7 @@ TEST(FolderScan, SubdirectoryTestAndSinglePickedFile)
     EXPECT_EQ(picked->title, QStringLiteral("one.png"));
     EXPECT_EQ(QSize(picked->width, picked->height), QSize(7, 9));
 
-    writeBytes(dir.filePath(QStringLiteral("broken.jpg")), "xx");
+    writeFile(dir.filePath(QStringLiteral("broken.jpg")), "xx");
     EXPECT_FALSE(await(buildPhotoDataFromFile(dir.filePath(QStringLiteral("broken.jpg")))));
     EXPECT_FALSE(await(buildPhotoDataFromFile(dir.filePath(QStringLiteral("gone.jpg")))));
 }
@@ -214,7 +204,7 @@ TEST(FolderScan, FolderDeletedWhileScanningEndsCleanly)
         const QString sub = dir.filePath(QStringLiteral("d%1").arg(s));
         QDir().mkdir(sub);
         for (int i = 0; i < 50; ++i)
-            writeBytes(sub + QStringLiteral("/p%1.jpg").arg(i), QByteArray("\xff\xd8\xff", 3));
+            writeFile(sub + QStringLiteral("/p%1.jpg").arg(i), QByteArray("\xff\xd8\xff", 3));
     }
     FolderScan scan(dir.path(), true, {}, {});
     int skipped = -1;
@@ -226,10 +216,7 @@ TEST(FolderScan, FolderDeletedWhileScanningEndsCleanly)
     QObject::connect(&scan, &FolderScan::completed, [&](int s) { skipped = s; });
     QObject::connect(&scan, &FolderScan::failed, [&](const QString&) { skipped = -2; });
     scan.start();
-    QElapsedTimer timer;
-    timer.start();
-    while (skipped == -1 && timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWaitFor([&] { return skipped != -1; }, 20000);
     EXPECT_TRUE(removed);
     // Whatever the listing still saw is gone by the metadata pass: skipped, never delivered.
     EXPECT_GE(skipped, 0);
@@ -258,10 +245,7 @@ TEST(FolderScan, HundredThousandFilesKeepTheEventLoopRunning)
     QObject::connect(&scan, &FolderScan::completed, [&](int s) { skipped = s; });
     probe.start();
     scan.start();
-    QElapsedTimer timer;
-    timer.start();
-    while (skipped < 0 && timer.elapsed() < 120000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWaitFor([&] { return skipped >= 0; }, 120000);
     EXPECT_EQ(lastCount, kFiles);
     EXPECT_EQ(skipped, kFiles);
     EXPECT_GT(ticks, 0) << "the event loop kept running during the scan";

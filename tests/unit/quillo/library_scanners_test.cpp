@@ -2,7 +2,7 @@
 #include "support/in_memory_photo_library.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -23,10 +23,7 @@ QList<Progress> collect(Scan& scan)
     QObject::connect(&scan, &Scan::finished, [&] { done = true; });
     QObject::connect(&scan, &Scan::failed, [&](const QString&) { done = true; });
     scan.start();
-    QElapsedTimer timer;
-    timer.start();
-    while (!done && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWaitFor([&] { return done; }, 10000);
     return seen;
 }
 } // namespace

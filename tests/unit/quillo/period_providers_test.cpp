@@ -5,21 +5,12 @@
 #include "support/in_memory_photo_library.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 
 using namespace velmora;
 using namespace velmora::testing;
 
 namespace {
-
-template <class Pred> bool waitFor(Pred done, int ms = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 QVariantMap entry(int value, int total, int remaining)
 {
@@ -47,22 +38,22 @@ TEST_F(PeriodProvidersTest, RemainingCountsFollowNewDecisionsWithoutARescan)
     PeriodYearsProvider years;
     years.setServices(&m_library, m_db.get());
     years.start();
-    ASSERT_TRUE(waitFor([&] { return finished(years); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished(years); }, 10000));
     EXPECT_EQ(years.periods(), (QVariantList{entry(year, 2, 2), entry(year - 2, 1, 1)}));
 
     PeriodMonthsProvider months;
     months.setYear(year);
     months.setServices(&m_library, m_db.get());
     months.start();
-    ASSERT_TRUE(waitFor([&] { return finished(months); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished(months); }, 10000));
     EXPECT_EQ(months.periods(), (QVariantList{entry(1, 2, 2)}));
 
     const qsizetype countsAsked = m_library.countConditions.size();
     QuilloDecisionService service(*m_db);
     const UnprocessedPhoto photo{NewPhotoData{first, std::nullopt, january, QStringLiteral("a.heic"), 0, 0}, january};
-    await(service.applyReaction(QStringLiteral("joy"), photo, false));
-    ASSERT_TRUE(waitFor([&] { return years.periods().value(0).toMap() == entry(year, 2, 1); }));
-    ASSERT_TRUE(waitFor([&] { return months.periods() == QVariantList{entry(1, 2, 1)}; }));
+    await(service.applyReaction(QStringLiteral("happy"), photo, false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return years.periods().value(0).toMap() == entry(year, 2, 1); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return months.periods() == QVariantList{entry(1, 2, 1)}; }, 10000));
     EXPECT_EQ(years.periods().value(1).toMap(), entry(year - 2, 1, 1));
     EXPECT_EQ(m_library.countConditions.size(), countsAsked);
 }
@@ -73,12 +64,12 @@ TEST_F(PeriodProvidersTest, RefusedAccessIsPermissionDeniedAndRetryAsksAgain)
     PeriodYearsProvider years;
     years.setServices(&m_library, m_db.get());
     years.start();
-    ASSERT_TRUE(waitFor([&] { return years.status() == PeriodScanProvider::Status::PermissionDenied; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return years.status() == PeriodScanProvider::Status::PermissionDenied; }, 10000));
     EXPECT_TRUE(m_library.countConditions.isEmpty());
 
     m_library.permission = PhotoPermissionState::Limited;
     years.retry();
-    ASSERT_TRUE(waitFor([&] { return finished(years); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished(years); }, 10000));
     EXPECT_TRUE(years.periods().isEmpty());
 }
 
@@ -86,17 +77,17 @@ TEST_F(PeriodProvidersTest, LastOpenedMonthFollowsVisits)
 {
     PeriodLastOpenedProvider provider;
     provider.setDatabase(m_db.get());
-    ASSERT_TRUE(waitFor([&] { return provider.lastOpened().isEmpty() && !provider.lastOpenedVariant().size(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return provider.lastOpened().isEmpty() && !provider.lastOpenedVariant().size(); }, 10000));
     EXPECT_EQ(provider.lastOpenedMonthInYear(2024), 0);
 
     provider.markMonthVisited(2024, 3);
-    ASSERT_TRUE(waitFor([&] { return provider.lastOpened().contains(QStringLiteral("2024-03")); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return provider.lastOpened().contains(QStringLiteral("2024-03")); }, 10000));
     EXPECT_EQ(provider.lastOpenedMonthInYear(2024), 3);
     EXPECT_EQ(provider.lastOpenedMonthInYear(2023), 0);
     // Same instant for two months: the later month wins.
     sql(QStringLiteral("INSERT INTO period_visit_status (year, month, status, visited_at, updated_at) "
                        "SELECT 2024, 7, 'visited', visited_at, updated_at FROM period_visit_status"));
-    ASSERT_TRUE(waitFor([&] { return provider.lastOpened().size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return provider.lastOpened().size() == 2; }, 10000));
     EXPECT_EQ(provider.lastOpenedMonthInYear(2024), 7);
 }
 

@@ -7,8 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -17,21 +17,15 @@ using Decision = QuilloSessionController::Decision;
 
 namespace {
 
+// QTest's waits with this suite's defaults.
 template <class Pred> bool waitFor(Pred done, int ms = 10000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
+    return QTest::qWaitFor(done, ms);
 }
 
 void settleEvents(int ms = 100)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTest::qWait(ms);
 }
 
 class SessionControllerTest : public DatabaseTest {
@@ -89,11 +83,11 @@ TEST_F(SessionControllerTest, FolderSessionFromScanToAllDone)
     EXPECT_FALSE(c->canAdvance()) << "the frontier stops at the first undecided photo";
 
     // Photo 1: react, then stamp the same mood again to undo.
-    c->reactToCurrent(QStringLiteral("joy"));
+    c->reactToCurrent(QStringLiteral("happy"));
     EXPECT_EQ(c->currentDecision(), Decision::Reacted);
     EXPECT_TRUE(c->reactionFeedbackVisible());
     ASSERT_TRUE(waitFor([&] { return count("meanings") == 1; }));
-    c->reactToCurrent(QStringLiteral("joy"));
+    c->reactToCurrent(QStringLiteral("happy"));
     EXPECT_EQ(c->currentDecision(), Decision::Undecided);
     ASSERT_TRUE(waitFor([&] { return count("meanings") == 0; }));
 
@@ -148,7 +142,7 @@ TEST_F(SessionControllerTest, UndoOnAPhotoPassedEarlierPassesItAgain)
     ASSERT_TRUE(waitFor([&] { return c->view() == View::Photo && c->currentDecision() == Decision::Passed; }));
     EXPECT_EQ(c->count(), 1);
 
-    c->reactToCurrent(QStringLiteral("joy"));
+    c->reactToCurrent(QStringLiteral("happy"));
     ASSERT_TRUE(waitFor([&] { return count("passed_photos") == 0 && count("meanings") == 1; }));
     c->reactToCurrent(QStringLiteral("calm"));
     EXPECT_TRUE(c->reactionFeedbackVisible()) << "a changed mood pulses again";
@@ -176,7 +170,7 @@ TEST_F(SessionControllerTest, FailedReactionIsRolledBackSilently)
     sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON meanings BEGIN SELECT RAISE(ABORT, 'no'); END"));
     QSignalSpy errors(c.get(), &QuilloSessionController::notifyError);
     const QuilloSessionCursor before = c->cursor();
-    c->reactToCurrent(QStringLiteral("joy"));
+    c->reactToCurrent(QStringLiteral("happy"));
     EXPECT_EQ(c->currentDecision(), Decision::Reacted);
     ASSERT_TRUE(waitFor([&] { return c->currentDecision() == Decision::Undecided; }));
     EXPECT_EQ(c->currentMoodKey(), QString());

@@ -4,27 +4,18 @@
 #include "support/database_fixture.h"
 #include "support/fake_platform.h"
 #include "support/photo_files.h"
+#include "support/temp_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <functional>
+#include <QTest>
 
 using namespace velmora;
 using velmora::testing::await;
 
 namespace {
-
-// Lets queued work finish until the condition holds (bounded so a fault fails instead of hanging).
-bool settleUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
 
 class ScreenModelsTest : public velmora::testing::DatabaseTest {
 protected:
@@ -35,7 +26,7 @@ protected:
     }
     template <class Model> void wire(Model& model)
     {
-        model.setServices(m_db.get(), &m_platform.filePicker, &m_platform.bookmarks, &m_platform.preferences);
+        model.setServices(m_db.get(), &m_platform.filePicker, &m_platform.persistentAccess, &m_platform.preferences);
     }
     [[nodiscard]] qsizetype calls(const QString& call) const { return m_platform.log.calls.count(call); }
 
@@ -59,7 +50,7 @@ TEST_F(ScreenModelsTest, ResumeOffersOnlyAFolderThatStillExists)
         wire(model);
         model.load();
         EXPECT_TRUE(model.loading());
-        ASSERT_TRUE(settleUntil([&] { return !model.loading(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !model.loading(); }));
         EXPECT_EQ(model.lastFolderPath(), c.offered) << c.stored.toStdString();
     }
 }
@@ -81,19 +72,19 @@ TEST_F(ScreenModelsTest, CancelledFolderPickLeavesTheCardsEnabled)
     wire(model);
     QSignalSpy chosen(&model, &QuilloModeSelectModel::folderChosen);
     model.pickFolder();
-    ASSERT_TRUE(settleUntil([&] { return !model.picking(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.picking(); }));
     EXPECT_TRUE(chosen.isEmpty());
     EXPECT_EQ(calls(QStringLiteral("picker.folder")), 1);
-    EXPECT_FALSE(m_platform.log.contains(QStringLiteral("bookmark.create")));
+    EXPECT_FALSE(m_platform.log.contains(QStringLiteral("grant.create")));
 
     // A second pick is possible afterwards.
     const QString folder = m_files.path();
     m_platform.filePicker.folderAnswer = folder;
     model.pickFolder();
-    ASSERT_TRUE(settleUntil([&] { return !chosen.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chosen.isEmpty(); }));
     EXPECT_FALSE(model.picking());
     EXPECT_EQ(chosen.first().first().toString(), folder);
-    EXPECT_TRUE(m_platform.log.contains(QStringLiteral("bookmark.create ") + folder));
+    EXPECT_TRUE(m_platform.log.contains(QStringLiteral("grant.create ") + folder));
     // The grant was written before the session is started.
     EXPECT_TRUE(m_platform.preferences.values.contains(QStringLiteral("macos_security_scoped_bookmarks")));
 }
@@ -102,18 +93,18 @@ TEST_F(ScreenModelsTest, RefusedGrantStillStartsTheSession)
 {
     QuilloModeSelectModel model;
     wire(model);
-    m_platform.bookmarks.refuseCreate = true;
+    m_platform.persistentAccess.refuseCreate = true;
     m_platform.filePicker.folderAnswer = m_files.path();
     QSignalSpy chosen(&model, &QuilloModeSelectModel::folderChosen);
     model.pickFolder();
-    ASSERT_TRUE(settleUntil([&] { return !chosen.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chosen.isEmpty(); }));
     EXPECT_FALSE(model.picking());
 }
 
 TEST_F(ScreenModelsTest, UnreadablePickShowsTheErrorAndPickingAgainOpensThePicker)
 {
     const QString empty = m_files.filePath(QStringLiteral("empty.png"));
-    velmora::testing::writeTestBytes(empty, {});
+    velmora::testing::writeFile(empty);
     m_platform.filePicker.fileAnswer = empty;
 
     PhotoPickerModel model;
@@ -122,11 +113,11 @@ TEST_F(ScreenModelsTest, UnreadablePickShowsTheErrorAndPickingAgainOpensThePicke
     QSignalSpy closed(&model, &PhotoPickerModel::closeRequested);
     model.pick();
     EXPECT_TRUE(model.running());
-    ASSERT_TRUE(settleUntil([&] { return !model.running(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.running(); }));
     EXPECT_TRUE(model.failed());
     EXPECT_TRUE(ready.isEmpty());
     EXPECT_TRUE(closed.isEmpty());
-    EXPECT_TRUE(m_platform.log.contains(QStringLiteral("bookmark.create ") + empty));
+    EXPECT_TRUE(m_platform.log.contains(QStringLiteral("grant.create ") + empty));
 
     // Choosing again clears the error and opens the picker a second time.
     const QString good = m_files.filePath(QStringLiteral("good.png"));
@@ -134,7 +125,7 @@ TEST_F(ScreenModelsTest, UnreadablePickShowsTheErrorAndPickingAgainOpensThePicke
     m_platform.filePicker.fileAnswer = good;
     model.pick();
     EXPECT_FALSE(model.failed());
-    ASSERT_TRUE(settleUntil([&] { return !ready.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ready.isEmpty(); }));
     EXPECT_EQ(calls(QStringLiteral("picker.file")), 2);
     const QVariantMap photo = ready.first().first().toMap();
     EXPECT_EQ(photo.value(QStringLiteral("localPath")).toString(), good);
@@ -152,7 +143,7 @@ TEST_F(ScreenModelsTest, NoPickedFileClosesThePicker)
         wire(model);
         QSignalSpy closed(&model, &PhotoPickerModel::closeRequested);
         model.pick();
-        ASSERT_TRUE(settleUntil([&] { return !closed.isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closed.isEmpty(); }));
         EXPECT_FALSE(model.failed());
         EXPECT_FALSE(model.running());
     }
@@ -166,7 +157,7 @@ TEST_F(ScreenModelsTest, SavedMessageCountsTheMemories)
     wire(model);
     QSignalSpy message(&model, &PhotoPickerModel::savedMessageReady);
     model.announceSaved();
-    ASSERT_TRUE(settleUntil([&] { return !message.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !message.isEmpty(); }));
     EXPECT_EQ(message.first().first().toString(), QStringLiteral("2つ目の記憶を綴じた"));
 }
 

@@ -9,7 +9,10 @@ Popup {
     id: root
     objectName: "platformModal"
 
+    // What the panel shows: a component, or a QML file made with contentProperties.
     property Component builder
+    property url builderUrl
+    property var contentProperties: ({})
     property color backgroundColor: "#FFFFFF"
     property color barrierColor: "#00000000"
     property string barrierLabel: ""
@@ -80,6 +83,10 @@ Popup {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             sourceComponent: root.builder
+            Component.onCompleted: {
+                if (root.builderUrl.toString() !== "")
+                    setSource(root.builderUrl, root.contentProperties)
+            }
             onLoaded: {
                 if (item && ("modal" in item))
                     item.modal = root

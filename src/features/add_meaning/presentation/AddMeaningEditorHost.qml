@@ -1,12 +1,13 @@
 import QtQuick
 import Velmora
 
-// What the modal loads: builds the editor with the properties the opening
-// call left with AddMeaningSheets.
+// What the modal loads: builds the editor with the properties of the opening
+// call (AddMeaningSheets.showAddMeaningEditorSheet).
 Item {
     id: root
 
     property var modal: null
+    property var editorProperties: ({})
     readonly property alias editor: loader.item
 
     implicitWidth: 100000
@@ -29,6 +30,5 @@ Item {
         value: root.modal
         when: loader.item !== null
     }
-    Component.onCompleted: loader.setSource(Qt.resolvedUrl("AddMeaningEditor.qml"),
-                                            AddMeaningSheets.takePendingEditorProperties())
+    Component.onCompleted: loader.setSource(Qt.resolvedUrl("AddMeaningEditor.qml"), root.editorProperties)
 }

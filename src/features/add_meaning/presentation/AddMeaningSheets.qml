@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import "../../../core/presentation/widgets/open_modal.js" as Modal
 // No "import Velmora": a QML singleton importing its own module makes it load
 // the module's other QML singletons, which import it back.
 
@@ -40,48 +41,27 @@ QtObject {
     // At most 90 % of the window's width and 85 % of its height, in the same
     // modal panel that AppModals.showPlatformModal builds.
     function showAddMeaningEditorSheet(context, properties) {
-        if (!root.hostComponent) {
-            // Owned by this singleton, so the garbage collector leaves them alone.
-            root.hostComponent = Qt.createComponent("qrc:/Velmora/features/add_meaning/presentation/AddMeaningEditorHost.qml",
-                                                    Component.PreferSynchronous, root)
+        if (!root.modalComponent) {
+            // Owned by this singleton, so the garbage collector leaves it alone.
             root.modalComponent = Qt.createComponent("qrc:/Velmora/core/presentation/widgets/PlatformModal.qml",
                                                      Component.PreferSynchronous, root)
         }
         const win = context && context.Window ? context.Window.window : null
-        root.pendingEditorProperties = properties
-        return new Promise(resolve => {
-            const constraints = () => ({
-                minWidth: 0, maxWidth: (win ? win.width : 1200) * 0.9,
-                minHeight: 0, maxHeight: (win ? win.height : 800) * 0.85
-            })
-            const modal = root.modalComponent.createObject(context, {
-                builder: root.hostComponent,
-                barrierColor: "#59000000",
-                barrierLabel: "閉じる",
-                desktopConstraints: constraints()
-            })
-            root.pendingEditorProperties = null
-            if (!modal) {
-                resolve(undefined)
-                return
-            }
+        const constraints = () => ({
+            minWidth: 0, maxWidth: (win ? win.width : 1200) * 0.9,
+            minHeight: 0, maxHeight: (win ? win.height : 800) * 0.85
+        })
+        return Modal.openModal(root.modalComponent, context, {
+            builderUrl: "qrc:/Velmora/features/add_meaning/presentation/AddMeaningEditorHost.qml",
+            contentProperties: { editorProperties: properties },
+            barrierColor: "#59000000",
+            barrierLabel: "閉じる",
+            desktopConstraints: constraints()
+        }, modal => {
             // The panel follows the window while it is open.
             modal.desktopConstraints = Qt.binding(constraints)
-            modal.finished.connect(value => {
-                resolve(value)
-                modal.destroy()
-            })
-            modal.open()
         })
     }
 
-    property var pendingEditorProperties: null
-    property Component hostComponent: null
     property Component modalComponent: null
-
-    function takePendingEditorProperties() {
-        const properties = root.pendingEditorProperties ?? {}
-        root.pendingEditorProperties = null
-        return properties
-    }
 }

@@ -1,5 +1,6 @@
 #include "features/quillo/data/folder_scan.h"
 
+#include "core/photo/image_extensions.h"
 #include "core/photo/photo_metadata_readers.h"
 #include "core/photo/photo_source_key.h"
 
@@ -57,18 +58,6 @@ std::optional<QString> decodeName(const char* raw)
 }
 
 } // namespace
-
-bool hasAcceptedPhotoExtension(const QString& path)
-{
-    static const QStringList accepted = {QStringLiteral(".jpg"),  QStringLiteral(".jpeg"), QStringLiteral(".png"),
-                                         QStringLiteral(".heic"), QStringLiteral(".heif"), QStringLiteral(".gif"),
-                                         QStringLiteral(".webp"), QStringLiteral(".bmp"),  QStringLiteral(".tiff"),
-                                         QStringLiteral(".tif")};
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return false;
-    return accepted.contains(path.mid(dot).toLower());
-}
 
 struct FolderScan::Shared {
     std::atomic<bool> cancelled{false};
@@ -131,7 +120,7 @@ void listFolder(int dirFd, const QString& dirPath, bool recursive, const QSet<QS
             listFolder(child, path, recursive, passed, registered, out, cancelled, progress);
             continue;
         }
-        if (type != DT_REG || !hasAcceptedPhotoExtension(*name))
+        if (type != DT_REG || !hasPhotoExtension(*name))
             continue;
         if (registered.contains(path) || passed.contains(path))
             continue;
@@ -161,11 +150,6 @@ FolderScan::FolderScan(QString folder, bool recursive, QSet<QString> passedPaths
 FolderScan::~FolderScan()
 {
     m_shared->cancelled = true;
-}
-
-bool FolderScan::isRunning() const
-{
-    return m_running;
 }
 
 void FolderScan::cancel()

@@ -9,9 +9,6 @@
 
 namespace velmora {
 
-// The extensions a folder session accepts, lower-case with the dot.
-[[nodiscard]] bool hasAcceptedPhotoExtension(const QString& path);
-
 // Walks a folder for undecided photos and reports, in this order: counting(n)
 // while listing, resolving() once the listing is over, photoFound(photo) for
 // each photo in session order (oldest first, then file name), completed(skipped).
@@ -27,7 +24,6 @@ public:
 
     void start();
     void cancel();
-    [[nodiscard]] bool isRunning() const;
 
 Q_SIGNALS:
     void counting(int count);

@@ -70,7 +70,6 @@ Page {
             LoadErrorView {
                 anchors.fill: parent
                 visible: parent.failed
-                onVisibleChanged: if (visible) ErrorTexts.reportLoadError("period_months", months.errorMessage)
                 onRetry: months.retry()
             }
         }

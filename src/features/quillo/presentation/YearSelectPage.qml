@@ -44,7 +44,6 @@ Page {
     LoadErrorView {
         anchors.fill: parent
         visible: root.failed
-        onVisibleChanged: if (visible) ErrorTexts.reportLoadError("period_years", years.errorMessage)
         onRetry: years.retry()
     }
 }

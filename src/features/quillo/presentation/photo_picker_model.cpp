@@ -1,7 +1,8 @@
 #include "features/quillo/presentation/photo_picker_model.h"
 
 #include "core/context/app_context.h"
-#include "core/photo/macos_bookmark_service.h"
+#include "core/photo/folder_access_grants.h"
+#include "core/photo/image_extensions.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/platform_registry.h"
 #include "features/quillo/data/folder_scan.h"
@@ -20,11 +21,11 @@ PhotoPickerModel::PhotoPickerModel(QObject* parent)
 }
 
 void PhotoPickerModel::setServices(
-    AppDatabase* db, FilePicker* picker, BookmarkFacility* bookmarks, PreferencesStore* preferences)
+    AppDatabase* db, FilePicker* picker, PersistentAccess* access, PreferencesStore* preferences)
 {
     m_db = db;
     m_picker = picker;
-    m_bookmarks = bookmarks;
+    m_access = access;
     m_preferences = preferences;
 }
 
@@ -34,15 +35,8 @@ void PhotoPickerModel::componentComplete()
         return;
     if (AppContext* services = AppContext::of(qmlEngine(this))) {
         auto& platform = services->platform();
-        setServices(services->database(), platform.filePicker(), platform.bookmarks(), platform.preferences());
+        setServices(services->database(), platform.filePicker(), platform.persistentAccess(), platform.preferences());
     }
-}
-
-QStringList PhotoPickerModel::pickerExtensions()
-{
-    return {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("heic"),
-        QStringLiteral("heif"), QStringLiteral("gif"), QStringLiteral("webp"), QStringLiteral("bmp"),
-        QStringLiteral("tiff"), QStringLiteral("tif")};
 }
 
 QString PhotoPickerModel::savedMessage(int count)
@@ -57,16 +51,16 @@ void PhotoPickerModel::pick()
     m_running = true;
     m_failed = false;
     emit changed();
-    [](QPointer<PhotoPickerModel> self, FilePicker* picker, BookmarkFacility* bookmarks,
+    [](QPointer<PhotoPickerModel> self, FilePicker* picker, PersistentAccess* access,
         PreferencesStore* preferences) -> QCoro::Task<> {
         std::optional<QString> path;
         std::optional<NewPhotoData> photo;
         try {
             if (picker)
-                path = co_await picker->chooseFile(QStringLiteral("写真を選択"), pickerExtensions());
+                path = co_await picker->chooseFile(QStringLiteral("写真を選択"), photoFileExtensions());
             if (path && !path->isEmpty()) {
-                if (bookmarks && preferences)
-                    co_await MacosBookmarkService(bookmarks, preferences).persistAccess(*path);
+                if (access && preferences)
+                    co_await FolderAccessGrants(access, preferences).persistAccess(*path);
                 photo = co_await buildPhotoDataFromFile(*path);
             }
         } catch (const std::exception& e) {
@@ -96,7 +90,7 @@ void PhotoPickerModel::pick()
         map.insert(QStringLiteral("width"), photo->width);
         map.insert(QStringLiteral("height"), photo->height);
         emit self->photoReady(map);
-    }(this, m_picker, m_bookmarks, m_preferences);
+    }(this, m_picker, m_access, m_preferences);
 }
 
 void PhotoPickerModel::announceSaved()

@@ -9,7 +9,7 @@
 namespace velmora {
 
 class AppDatabase;
-class BookmarkFacility;
+class PersistentAccess;
 class FilePicker;
 class PreferencesStore;
 
@@ -25,7 +25,7 @@ class PhotoPickerModel : public QObject, public QQmlParserStatus {
 public:
     explicit PhotoPickerModel(QObject* parent = nullptr);
 
-    void setServices(AppDatabase* db, FilePicker* picker, BookmarkFacility* bookmarks, PreferencesStore* preferences);
+    void setServices(AppDatabase* db, FilePicker* picker, PersistentAccess* access, PreferencesStore* preferences);
 
     [[nodiscard]] bool running() const { return m_running; }
     [[nodiscard]] bool failed() const { return m_failed; }
@@ -35,8 +35,6 @@ public:
     // Counts the saved memories and answers with savedMessageReady (empty when unreadable).
     Q_INVOKABLE void announceSaved();
 
-    // The accepted extensions, without dots.
-    [[nodiscard]] static QStringList pickerExtensions();
     // "N" + "つ目の記憶を綴じた".
     [[nodiscard]] static QString savedMessage(int count);
 
@@ -54,7 +52,7 @@ signals:
 private:
     AppDatabase* m_db = nullptr;
     FilePicker* m_picker = nullptr;
-    BookmarkFacility* m_bookmarks = nullptr;
+    PersistentAccess* m_access = nullptr;
     PreferencesStore* m_preferences = nullptr;
     bool m_running = false;
     bool m_failed = false;

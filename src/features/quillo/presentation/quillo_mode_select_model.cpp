@@ -1,7 +1,7 @@
 #include "features/quillo/presentation/quillo_mode_select_model.h"
 
 #include "core/context/app_context.h"
-#include "core/photo/macos_bookmark_service.h"
+#include "core/photo/folder_access_grants.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/platform_registry.h"
 #include "features/quillo/data/quillo_store_calls.h"
@@ -21,11 +21,11 @@ QuilloModeSelectModel::QuilloModeSelectModel(QObject* parent)
 }
 
 void QuilloModeSelectModel::setServices(
-    AppDatabase* db, FilePicker* picker, BookmarkFacility* bookmarks, PreferencesStore* preferences)
+    AppDatabase* db, FilePicker* picker, PersistentAccess* access, PreferencesStore* preferences)
 {
     m_db = db;
     m_picker = picker;
-    m_bookmarks = bookmarks;
+    m_access = access;
     m_preferences = preferences;
 }
 
@@ -34,7 +34,7 @@ void QuilloModeSelectModel::componentComplete()
     if (!m_db) {
         if (AppContext* services = AppContext::of(qmlEngine(this))) {
             auto& platform = services->platform();
-            setServices(services->database(), platform.filePicker(), platform.bookmarks(), platform.preferences());
+            setServices(services->database(), platform.filePicker(), platform.persistentAccess(), platform.preferences());
         }
     }
     load();
@@ -74,7 +74,7 @@ void QuilloModeSelectModel::pickFolder()
         return;
     m_picking = true;
     emit changed();
-    [](QPointer<QuilloModeSelectModel> self, FilePicker* picker, BookmarkFacility* bookmarks,
+    [](QPointer<QuilloModeSelectModel> self, FilePicker* picker, PersistentAccess* access,
         PreferencesStore* preferences) -> QCoro::Task<> {
         std::optional<QString> folder;
         QString failure;
@@ -82,8 +82,8 @@ void QuilloModeSelectModel::pickFolder()
             if (!picker)
                 throw std::runtime_error("folder picker unavailable");
             folder = co_await picker->chooseFolder(QStringLiteral("フォルダを選択"));
-            if (folder && !folder->isEmpty() && bookmarks && preferences)
-                co_await MacosBookmarkService(bookmarks, preferences).persistAccess(*folder);
+            if (folder && !folder->isEmpty() && access && preferences)
+                co_await FolderAccessGrants(access, preferences).persistAccess(*folder);
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
             folder.reset();
@@ -98,7 +98,7 @@ void QuilloModeSelectModel::pickFolder()
         } else if (folder && !folder->isEmpty()) {
             emit self->folderChosen(*folder);
         }
-    }(this, m_picker, m_bookmarks, m_preferences);
+    }(this, m_picker, m_access, m_preferences);
 }
 
 } // namespace velmora

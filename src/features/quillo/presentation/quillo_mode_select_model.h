@@ -8,7 +8,7 @@
 namespace velmora {
 
 class AppDatabase;
-class BookmarkFacility;
+class PersistentAccess;
 class FilePicker;
 class PreferencesStore;
 
@@ -27,7 +27,7 @@ public:
     explicit QuilloModeSelectModel(QObject* parent = nullptr);
 
     // Explicit services, for use outside QML; call load() afterwards.
-    void setServices(AppDatabase* db, FilePicker* picker, BookmarkFacility* bookmarks, PreferencesStore* preferences);
+    void setServices(AppDatabase* db, FilePicker* picker, PersistentAccess* access, PreferencesStore* preferences);
     void load();
 
     [[nodiscard]] bool loading() const { return m_loading; }
@@ -53,7 +53,7 @@ signals:
 private:
     AppDatabase* m_db = nullptr;
     FilePicker* m_picker = nullptr;
-    BookmarkFacility* m_bookmarks = nullptr;
+    PersistentAccess* m_access = nullptr;
     PreferencesStore* m_preferences = nullptr;
     bool m_loading = true;
     bool m_picking = false;

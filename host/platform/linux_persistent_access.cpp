@@ -1,4 +1,4 @@
-#include "platform/linux_bookmark_facility.h"
+#include "platform/linux_persistent_access.h"
 
 #include "core/utils/app_error.h"
 
@@ -36,47 +36,47 @@ std::optional<Identity> identityOf(const QString& path)
 }
 } // namespace
 
-QString LinuxBookmarkFacility::makeBookmark(const QString& path)
+QString LinuxPersistentAccess::makeGrant(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const auto id = identityOf(absolute);
     if (!id)
-        throw StateError(QStringLiteral("bookmark: no such file or folder: ") + absolute);
+        throw StateError(QStringLiteral("grant: no such file or folder: ") + absolute);
     const QJsonObject data{{QStringLiteral("v"), 1}, {QStringLiteral("path"), absolute},
         {QStringLiteral("dev"), QString::number(id->device)}, {QStringLiteral("ino"), QString::number(id->inode)},
         {QStringLiteral("kind"), id->kind}, {QStringLiteral("born"), id->born}};
     return QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
 }
 
-QString LinuxBookmarkFacility::resolve(const QString& bookmark)
+QString LinuxPersistentAccess::resolve(const QString& grant)
 {
-    const QJsonObject data = QJsonDocument::fromJson(bookmark.toUtf8()).object();
+    const QJsonObject data = QJsonDocument::fromJson(grant.toUtf8()).object();
     const QString path = data.value(QStringLiteral("path")).toString();
     if (path.isEmpty())
-        throw StateError(QStringLiteral("bookmark: unreadable data"));
+        throw StateError(QStringLiteral("grant: unreadable data"));
     const auto id = identityOf(path);
     if (!id)
-        throw StateError(QStringLiteral("bookmark: target is gone: ") + path);
+        throw StateError(QStringLiteral("grant: target is gone: ") + path);
     const QString kind = data.value(QStringLiteral("kind")).toString();
     const QString born = data.value(QStringLiteral("born")).toString();
     if (QString::number(id->device) != data.value(QStringLiteral("dev")).toString()
         || QString::number(id->inode) != data.value(QStringLiteral("ino")).toString()
         || (!kind.isEmpty() && kind != id->kind) || (!born.isEmpty() && !id->born.isEmpty() && born != id->born))
-        throw StateError(QStringLiteral("bookmark: target was replaced: ") + path);
+        throw StateError(QStringLiteral("grant: target was replaced: ") + path);
     return path;
 }
 
-QCoro::Task<QString> LinuxBookmarkFacility::createBookmark(QString path)
+QCoro::Task<QString> LinuxPersistentAccess::createGrant(QString path)
 {
-    co_return makeBookmark(path);
+    co_return makeGrant(path);
 }
 
-QCoro::Task<QString> LinuxBookmarkFacility::resolveBookmark(QString bookmark)
+QCoro::Task<QString> LinuxPersistentAccess::resolveGrant(QString grant)
 {
-    co_return resolve(bookmark);
+    co_return resolve(grant);
 }
 
-QCoro::Task<bool> LinuxBookmarkFacility::startAccessing(QString path)
+QCoro::Task<bool> LinuxPersistentAccess::startAccessing(QString path)
 {
     // Nothing to start: readable now means readable for the run.
     co_return QFileInfo(path).isReadable();
