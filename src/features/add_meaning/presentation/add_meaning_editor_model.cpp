@@ -5,7 +5,6 @@
 #include "features/add_meaning/data/add_meaning_repository.h"
 #include "features/add_meaning/domain/add_meaning_errors.h"
 #include "features/add_meaning/domain/add_meaning_result.h"
-#include "features/add_meaning/domain/new_photo_variant.h"
 
 #include <QCoroTask>
 #include <QQmlEngine>
@@ -176,7 +175,7 @@ void AddMeaningEditorModel::runSave()
         });
         Q_UNUSED(task);
     } else {
-        auto task = saveNew(self, m_saveNotifier, body, mood, newPhotoFromVariantMap(m_photo),
+        auto task = saveNew(self, m_saveNotifier, body, mood, m_photo,
             [finish](std::exception_ptr f) { finish(f, f ? QVariant() : QVariant(true)); });
         Q_UNUSED(task);
     }

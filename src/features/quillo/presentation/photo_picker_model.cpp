@@ -4,6 +4,8 @@
 #include "core/photo/macos_bookmark_service.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/platform_registry.h"
+#include "core/presentation/saved_memory_message.h"
+#include "core/utils/fire_and_forget.h"
 #include "features/quillo/data/folder_scan.h"
 #include "features/quillo/data/quillo_store_calls.h"
 
@@ -45,9 +47,9 @@ QStringList PhotoPickerModel::pickerExtensions()
         QStringLiteral("tiff"), QStringLiteral("tif")};
 }
 
-QString PhotoPickerModel::savedMessage(int count)
+QString PhotoPickerModel::failureMessage() const
 {
-    return QString::number(count) + QStringLiteral("つ目の記憶を綴じた");
+    return m_failed ? QStringLiteral("この画像は読み込めませんでした。\n別の画像を選び直してください。") : QString();
 }
 
 void PhotoPickerModel::pick()
@@ -57,8 +59,8 @@ void PhotoPickerModel::pick()
     m_running = true;
     m_failed = false;
     emit changed();
-    [](QPointer<PhotoPickerModel> self, FilePicker* picker, BookmarkFacility* bookmarks,
-        PreferencesStore* preferences) -> QCoro::Task<> {
+    fireAndForget("photo pick", [self = QPointer(this), picker = m_picker, bookmarks = m_bookmarks,
+                                    preferences = m_preferences]() -> QCoro::Task<> {
         std::optional<QString> path;
         std::optional<NewPhotoData> photo;
         try {
@@ -88,20 +90,13 @@ void PhotoPickerModel::pick()
             co_return;
         }
         emit self->changed();
-        QVariantMap map;
-        map.insert(QStringLiteral("assetId"), photo->assetId ? QVariant(*photo->assetId) : QVariant());
-        map.insert(QStringLiteral("localPath"), photo->localPath ? QVariant(*photo->localPath) : QVariant());
-        map.insert(QStringLiteral("takenAt"), photo->takenAt);
-        map.insert(QStringLiteral("title"), photo->title ? QVariant(*photo->title) : QVariant());
-        map.insert(QStringLiteral("width"), photo->width);
-        map.insert(QStringLiteral("height"), photo->height);
-        emit self->photoReady(map);
-    }(this, m_picker, m_bookmarks, m_preferences);
+        emit self->photoReady(*photo);
+    });
 }
 
 void PhotoPickerModel::announceSaved()
 {
-    [](QPointer<PhotoPickerModel> self, AppDatabase* db) -> QCoro::Task<> {
+    fireAndForget("saved memory count", [self = QPointer(this), db = m_db]() -> QCoro::Task<> {
         int count = 0;
         try {
             if (db)
@@ -110,8 +105,8 @@ void PhotoPickerModel::announceSaved()
             qWarning("saved memory count unreadable: %s", e.what());
         }
         if (self)
-            emit self->savedMessageReady(count > 0 ? savedMessage(count) : QString());
-    }(this, m_db);
+            emit self->savedMessageReady(count > 0 ? savedMemoryMessage(count) : QString());
+    });
 }
 
 } // namespace velmora
