@@ -47,6 +47,22 @@ bool QuilloDecisionRecorder::currentWrittenHasMood() const
     return photo && m_moodStates.value(quilloPhotoKey(photo->photo)).writtenHasMood;
 }
 
+bool QuilloDecisionRecorder::currentIsReacted() const
+{
+    const auto photo = m_cursor.currentPhoto();
+    return photo && m_cursor.isReacted(quilloPhotoKey(photo->photo));
+}
+
+bool QuilloDecisionRecorder::canAdvance() const
+{
+    return m_cursor.currentPhoto() && m_cursor.index() < m_cursor.frontier() && !m_busy;
+}
+
+bool QuilloDecisionRecorder::canRetreat() const
+{
+    return m_cursor.currentPhoto() && m_cursor.index() >= 1 && !m_busy;
+}
+
 void QuilloDecisionRecorder::reset()
 {
     m_restoring = false;

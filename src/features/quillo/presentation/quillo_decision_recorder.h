@@ -34,6 +34,10 @@ public:
     [[nodiscard]] QuilloPhotoDecision currentDecision() const;
     [[nodiscard]] QString currentMoodKey() const;
     [[nodiscard]] bool currentWrittenHasMood() const;
+    [[nodiscard]] bool currentIsReacted() const;
+    // Moves the screen may offer: not while a pass is stored.
+    [[nodiscard]] bool canAdvance() const;
+    [[nodiscard]] bool canRetreat() const;
 
     // A new photo list; the stored decisions of its photos are read back.
     void takeOverPhotos(QList<UnprocessedPhoto> photos);

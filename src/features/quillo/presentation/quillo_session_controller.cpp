@@ -191,27 +191,6 @@ QuilloSessionController::Decision QuilloSessionController::currentDecision() con
     return Decision(int(m_decisions->currentDecision()));
 }
 
-bool QuilloSessionController::currentIsReacted() const
-{
-    const auto photo = cursor().currentPhoto();
-    return photo && cursor().isReacted(quilloPhotoKey(photo->photo));
-}
-
-bool QuilloSessionController::canAdvance() const
-{
-    return cursor().currentPhoto() && cursor().index() < cursor().frontier() && !busy();
-}
-
-bool QuilloSessionController::canRetreat() const
-{
-    return cursor().currentPhoto() && cursor().index() >= 1 && !busy();
-}
-
-QString QuilloSessionController::reactionFeedbackLabel() const
-{
-    return QString::fromUtf8(quillo_texts::kReactionFeedback);
-}
-
 QString QuilloSessionController::allDoneNotice() const
 {
     if (m_loader->hasValue() && m_loader->value().emptyReason == QuilloEmptyReason::MissingFiles)

@@ -4,6 +4,7 @@
 #include "features/quillo/presentation/quillo_decision_recorder.h"
 #include "features/quillo/presentation/quillo_feedback_timers.h"
 #include "features/quillo/presentation/quillo_session_photo.h"
+#include "features/quillo/presentation/quillo_session_texts.h"
 #include "features/quillo/presentation/quillo_session_view.h"
 
 #include <QObject>
@@ -112,15 +113,15 @@ public:
     [[nodiscard]] int count() const { return int(cursor().photos().size()); }
     [[nodiscard]] Decision currentDecision() const;
     [[nodiscard]] QString currentMoodKey() const { return m_decisions->currentMoodKey(); }
-    [[nodiscard]] bool currentIsReacted() const;
+    [[nodiscard]] bool currentIsReacted() const { return m_decisions->currentIsReacted(); }
     [[nodiscard]] bool currentWrittenHasMood() const { return m_decisions->currentWrittenHasMood(); }
-    [[nodiscard]] bool canAdvance() const;
-    [[nodiscard]] bool canRetreat() const;
+    [[nodiscard]] bool canAdvance() const { return m_decisions->canAdvance(); }
+    [[nodiscard]] bool canRetreat() const { return m_decisions->canRetreat(); }
     [[nodiscard]] bool busy() const { return m_decisions->busy(); }
     [[nodiscard]] bool savedFeedbackVisible() const { return m_feedback.savedVisible(); }
     [[nodiscard]] const QString& savedFeedbackMessage() const { return m_feedback.savedMessage(); }
     [[nodiscard]] bool reactionFeedbackVisible() const { return m_feedback.reactionVisible(); }
-    [[nodiscard]] QString reactionFeedbackLabel() const;
+    [[nodiscard]] QString reactionFeedbackLabel() const { return QString::fromUtf8(quillo_texts::kReactionFeedback); }
     [[nodiscard]] bool allDoneReturnArmed() const { return m_feedback.allDoneReturnArmed(); }
 
     // Decisions and moves; each does nothing when it is not allowed now.
