@@ -5,8 +5,8 @@
 #include "core/platform/platform_registry.h"
 #include "core/platform/screen_info.h"
 #include "core/presentation/tint_image_provider.h"
-#include "core/theme/app_dimensions.h"
-#include "core/theme/app_fonts.h"
+#include "core/presentation/app_dimensions.h"
+#include "core/presentation/app_fonts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

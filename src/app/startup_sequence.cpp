@@ -4,7 +4,7 @@
 #include "core/platform/platform_registry.h"
 #include "core/platform/screen_info.h"
 #include "core/platform/window_manager.h"
-#include "core/theme/app_fonts.h"
+#include "core/presentation/app_fonts.h"
 #include "core/utils/app_error.h"
 
 #include <QtGlobal>

@@ -16,8 +16,7 @@ TestCase {
 
     function newPhoto() {
         photoCounter++
-        return { assetId: null, localPath: "/no/such/folder/photo-" + photoCounter + ".jpg",
-                 title: "photo.jpg", width: 400, height: 300 }
+        return PhotoValues.localFile("/no/such/folder/photo-" + photoCounter + ".jpg", 400, 300)
     }
 
     function root() { return testCase.Window.window.contentItem }
@@ -34,7 +33,7 @@ TestCase {
 
     function openAppend(photoId, localPath, width, height) {
         answer = "pending"
-        AddMeaningSheets.showAddMeaningAppendSheet(testCase, photoId, "", localPath, width, height, 0)
+        AddMeaningSheets.showAddMeaningAppendSheet(testCase, photoId, PhotoValues.source("", localPath, width, height))
             .then(v => { testCase.answer = v })
         tryVerify(() => editor() !== null && editor().modal !== null && editor().modal.opened)
         tryVerify(() => findChild(editor(), "moodChip-tired").x > 0) // chips laid out

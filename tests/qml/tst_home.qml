@@ -32,7 +32,7 @@ TestCase {
     function previewOf(localPath, moodKey) {
         return {
             photoId: 7,
-            source: { assetId: "", localPath: localPath, width: 400, height: 300, rotation: 0 },
+            source: PhotoValues.source("", localPath, 400, 300),
             aspectRatio: 4 / 3,
             moodKey: moodKey,
             dateText: "2024年03月05日",

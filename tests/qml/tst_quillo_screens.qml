@@ -29,34 +29,15 @@ TestCase {
         }
     }
 
-    function test_titlesByMode_data() {
-        return [
-            { tag: "auto", mode: "auto", title: "全部綴りました！" },
-            { tag: "period", mode: "period", title: "この期間は綴り終えました" },
-            { tag: "passed", mode: "passed", title: "この月は綴り終えました" },
-        ]
-    }
-    function test_titlesByMode(data) {
-        const view = createTemporaryObject(allDone, testCase, { mode: data.mode, hold: true })
-        compare(findChild(view, "allDoneTitle").text, data.title)
+    // The title, the return and its timing come from the session controller
+    // (tested in C++); the view shows them and reports its back button.
+    function test_showsTitleAndNoticeAndReportsBack() {
+        const view = createTemporaryObject(allDone, testCase, { title: "この月は綴り終えました" })
+        compare(findChild(view, "allDoneTitle").text, "この月は綴り終えました")
         verify(!findChild(view, "allDoneNotice").visible)
-    }
-
-    // The return waits while the saved-memory card shows, then comes 5 s later.
-    function test_autoReturnHeldBySavedCard() {
-        const view = createTemporaryObject(allDone, testCase, { hold: true })
-        wait(5400)
-        compare(view.backs, 0)
-        view.hold = false
-        tryCompare(view, "backs", 1, 7000)
-    }
-
-    function test_backButtonReturnsAtOnceAndOnlyOnce() {
-        const view = createTemporaryObject(allDone, testCase, { notice: "この月の写真が見つかりませんでした。フォルダの場所が変わったのかもしれません。" })
+        view.notice = "この月の写真が見つかりませんでした。フォルダの場所が変わったのかもしれません。"
         verify(findChild(view, "allDoneNotice").visible)
         mouseClick(findChild(view, "allDoneBack"))
-        compare(view.backs, 1)
-        wait(5300)
         compare(view.backs, 1)
     }
 

@@ -30,8 +30,8 @@ class CustomBookDao;
 // After a job whose writes committed, tablesCommitted() is emitted on the GUI
 // thread before the caller resumes; a rolled-back transaction emits nothing.
 //
-// Inside a coroutine, keep the task in a named variable and co_await that:
-// GCC 12 destroys non-trivial temporaries of a co_await expression twice.
+// Tasks may be co_awaited straight from the call; only a braced list inside
+// the co_await expression needs a local (see core/utils/fire_and_forget.h).
 class AppDatabase : public QObject {
     Q_OBJECT
 public:
@@ -112,7 +112,7 @@ private:
             else
                 result->emplace(fn(connection));
         };
-        // A named awaiter: GCC 12 mishandles non-trivial temporaries inside co_await.
+        // A named awaiter: GCC 12 rejects a braced temporary inside co_await.
         JobAwaiter awaiter{this, std::move(work), inTransaction, {}};
         co_await awaiter;
         if constexpr (!std::is_void_v<R>)

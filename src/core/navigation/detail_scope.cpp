@@ -1,6 +1,6 @@
 #include "core/navigation/detail_scope.h"
 
-#include "core/theme/mood_table.h"
+#include "core/presentation/mood_table.h"
 
 #include <QRegularExpression>
 

@@ -5,7 +5,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMap>
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace velmora {
@@ -24,13 +26,31 @@ struct QuilloPeriodRange {
 };
 
 // The arguments of a writing session, carried in the query of "/quillo/auto".
+// QML reads them as a `quilloRouteArgs` value; what is not there reads as ""
+// or 0.
 struct QuilloRouteArgs {
+    Q_GADGET
+    QML_VALUE_TYPE(quilloRouteArgs)
+    Q_PROPERTY(QString mode READ modeText)
+    // "YYYY-MM" of the period's first and last month.
+    Q_PROPERTY(QString fromMonth READ fromMonthText)
+    Q_PROPERTY(QString toMonth READ toMonthText)
+    Q_PROPERTY(int year READ yearValue)
+    Q_PROPERTY(int month READ monthValue)
+    Q_PROPERTY(QString path READ toQuilloPath)
+
+public:
     QuilloMode mode = QuilloMode::Auto;
     std::optional<QuilloPeriodRange> range;
     std::optional<int> year;
     std::optional<int> month;
 
     [[nodiscard]] QString toQuilloPath() const;
+    [[nodiscard]] QString modeText() const { return quilloModeName(mode); }
+    [[nodiscard]] QString fromMonthText() const { return range ? range->fromYearMonthLabel() : QString(); }
+    [[nodiscard]] QString toMonthText() const { return range ? range->toYearMonthLabel() : QString(); }
+    [[nodiscard]] int yearValue() const { return year.value_or(0); }
+    [[nodiscard]] int monthValue() const { return month.value_or(0); }
     [[nodiscard]] QString toQueryString() const;
     [[nodiscard]] static QuilloRouteArgs fromQuery(const QMap<QString, QString>& parameters);
     bool operator==(const QuilloRouteArgs&) const = default;

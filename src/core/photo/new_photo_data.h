@@ -1,13 +1,26 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace velmora {
 
-// A photo a source found, before it has a row in the store.
+// A photo a source found, before it has a row in the store. QML reads it as
+// a `newPhotoData` value; a text that is not there reads as "".
 struct NewPhotoData {
+    Q_GADGET
+    QML_VALUE_TYPE(newPhotoData)
+    Q_PROPERTY(QString assetId READ assetIdText CONSTANT)
+    Q_PROPERTY(QString localPath READ localPathText CONSTANT)
+    Q_PROPERTY(QDateTime takenAt MEMBER takenAt)
+    Q_PROPERTY(QString title READ titleText CONSTANT)
+    Q_PROPERTY(int width MEMBER width)
+    Q_PROPERTY(int height MEMBER height)
+
+public:
     std::optional<QString> assetId;
     std::optional<QString> localPath;
     QDateTime takenAt;
@@ -15,6 +28,10 @@ struct NewPhotoData {
     // Upright size; 0 when unreadable (stored as no value).
     int width = 0;
     int height = 0;
+
+    [[nodiscard]] QString assetIdText() const { return assetId.value_or(QString()); }
+    [[nodiscard]] QString localPathText() const { return localPath.value_or(QString()); }
+    [[nodiscard]] QString titleText() const { return title.value_or(QString()); }
     friend bool operator==(const NewPhotoData&, const NewPhotoData&) = default;
 };
 

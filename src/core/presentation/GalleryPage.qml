@@ -173,7 +173,7 @@ Page {
                     spacing: 8
                     PhotoDisplayFrame { frameWidth: 180; aspectRatio: 3; maxHeight: 90; minHeight: 60; cornerRadius: 12; FakePhoto { anchors.fill: parent } }
                     PhotoDisplayFrame { frameHeight: 95; aspectRatio: 0.75; cornerRadius: 8; FakePhoto { anchors.fill: parent } }
-                    AppPhotoImage { width: 95; height: 95; source: ({ assetId: "library-only" }) }
+                    AppPhotoImage { width: 95; height: 95; source: PhotoValues.source("library-only", "") }
                 }
             }
             Tile {

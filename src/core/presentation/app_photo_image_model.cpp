@@ -12,6 +12,22 @@ AppPhotoImageModel::AppPhotoImageModel(QObject* parent)
     scheduleResolve();
 }
 
+void AppPhotoImageModel::setSource(const AppPhotoSource& source)
+{
+    const AppPhotoSource next = AppPhotoSource::of(source.assetIdText(), source.localPathText(), source.widthValue(),
+        source.heightValue(), source.rotation);
+    if (next == m_source)
+        return;
+    const bool fileChanged = next.assetId != m_source.assetId || next.localPath != m_source.localPath;
+    const bool turned = next.rotation != m_source.rotation;
+    m_source = next;
+    Q_EMIT sourceChanged();
+    if (turned)
+        Q_EMIT sizesChanged();
+    if (fileChanged)
+        scheduleResolve();
+}
+
 void AppPhotoImageModel::setAssetId(const QString& id)
 {
     if (id == assetId())

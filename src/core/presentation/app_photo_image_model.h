@@ -15,11 +15,7 @@ namespace velmora {
 class AppPhotoImageModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString assetId READ assetId WRITE setAssetId NOTIFY sourceChanged)
-    Q_PROPERTY(QString localPath READ localPath WRITE setLocalPath NOTIFY sourceChanged)
-    Q_PROPERTY(int photoWidth READ photoWidth WRITE setPhotoWidth NOTIFY sourceChanged)
-    Q_PROPERTY(int photoHeight READ photoHeight WRITE setPhotoHeight NOTIFY sourceChanged)
-    Q_PROPERTY(int rotation READ rotation WRITE setRotation NOTIFY sourceChanged)
+    Q_PROPERTY(velmora::AppPhotoSource source READ source WRITE setSource NOTIFY sourceChanged)
     // Logical sizes; an empty size means none was given.
     Q_PROPERTY(QSizeF displaySize READ displaySize WRITE setDisplaySize NOTIFY sizesChanged)
     Q_PROPERTY(QSizeF decodeSize READ decodeSize WRITE setDecodeSize NOTIFY sizesChanged)
@@ -54,6 +50,7 @@ public:
     void setDevicePixelRatio(qreal dpr);
 
     [[nodiscard]] const AppPhotoSource& source() const { return m_source; }
+    void setSource(const AppPhotoSource& source);
     [[nodiscard]] QString state() const { return m_state; }
     [[nodiscard]] QString missingCause() const { return m_cause; }
     [[nodiscard]] QUrl imageUrl() const { return m_url; }

@@ -6,6 +6,17 @@
 
 namespace velmora {
 
+AppPhotoSource AppPhotoSource::of(const QString& assetId, const QString& localPath, int width, int height, int rotation)
+{
+    AppPhotoSource source;
+    source.assetId = assetId.isEmpty() ? std::nullopt : std::optional<QString>(assetId);
+    source.localPath = localPath.isEmpty() ? std::nullopt : std::optional<QString>(localPath);
+    source.width = width > 0 ? std::optional<int>(width) : std::nullopt;
+    source.height = height > 0 ? std::optional<int>(height) : std::nullopt;
+    source.rotation = rotation;
+    return source;
+}
+
 std::optional<qreal> AppPhotoSource::aspectRatio() const
 {
     if (!width || !height || *width <= 0 || *height <= 0)

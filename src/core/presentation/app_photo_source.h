@@ -1,20 +1,43 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace velmora {
 
 struct MemoryPhoto;
 
-// Where a stored or new photo comes from.
+// Where a stored or new photo comes from. QML reads it as an
+// `appPhotoSource` value (made in QML by PhotoValues.source); a text or size
+// that is not there reads as "" or 0.
 struct AppPhotoSource {
+    Q_GADGET
+    QML_VALUE_TYPE(appPhotoSource)
+    Q_PROPERTY(QString assetId READ assetIdText)
+    Q_PROPERTY(QString localPath READ localPathText)
+    Q_PROPERTY(int width READ widthValue)
+    Q_PROPERTY(int height READ heightValue)
+    Q_PROPERTY(int rotation MEMBER rotation)
+
+public:
     std::optional<QString> assetId;
     std::optional<QString> localPath;
     std::optional<int> width;
     std::optional<int> height;
     int rotation = 0; // clockwise degrees: 0, 90, 180 or 270
+
+    // Empty texts and sizes of 0 or less count as none.
+    [[nodiscard]] static AppPhotoSource of(const QString& assetId, const QString& localPath, int width, int height,
+        int rotation);
+
+    [[nodiscard]] QString assetIdText() const { return assetId.value_or(QString()); }
+    [[nodiscard]] QString localPathText() const { return localPath.value_or(QString()); }
+    [[nodiscard]] int widthValue() const { return width.value_or(0); }
+    [[nodiscard]] int heightValue() const { return height.value_or(0); }
+    friend bool operator==(const AppPhotoSource&, const AppPhotoSource&) = default;
 
     // width / height, inverted for a quarter turn; nothing without a usable size.
     [[nodiscard]] std::optional<qreal> aspectRatio() const;

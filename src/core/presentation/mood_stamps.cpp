@@ -1,6 +1,6 @@
 #include "core/presentation/mood_stamps.h"
 
-#include "core/theme/mood_table.h"
+#include "core/presentation/mood_table.h"
 
 #include <algorithm>
 

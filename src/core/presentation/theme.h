@@ -52,6 +52,13 @@ class Theme : public QObject {
     Q_PROPERTY(QColor notificationShadow MEMBER m_notificationShadow CONSTANT)
     Q_PROPERTY(QColor highlightScrim MEMBER m_highlightScrim CONSTANT)
     Q_PROPERTY(QColor savedCardBackground MEMBER m_savedCardBackground CONSTANT)
+    // The meaning editor's diary paper and the scrims over dialogs and sheets.
+    Q_PROPERTY(QColor diaryBorder MEMBER m_diaryBorder CONSTANT)
+    Q_PROPERTY(QColor diaryPaper MEMBER m_diaryPaper CONSTANT)
+    Q_PROPERTY(QColor diaryPaperClear MEMBER m_diaryPaperClear CONSTANT)
+    Q_PROPERTY(QColor diaryRule MEMBER m_diaryRule CONSTANT)
+    Q_PROPERTY(QColor dialogScrim MEMBER m_dialogScrim CONSTANT)
+    Q_PROPERTY(QColor hoverWash MEMBER m_hoverWash CONSTANT)
     // Sizes.
     Q_PROPERTY(qreal notificationRadius MEMBER m_notificationRadius CONSTANT)
     Q_PROPERTY(qreal notificationTextSize MEMBER m_notificationTextSize CONSTANT)
@@ -69,6 +76,18 @@ class Theme : public QObject {
     Q_PROPERTY(int pulseInMs MEMBER m_pulseInMs CONSTANT)
     Q_PROPERTY(int pulseOutMs MEMBER m_pulseOutMs CONSTANT)
     Q_PROPERTY(int ringRunMs MEMBER m_ringRunMs CONSTANT)
+    Q_PROPERTY(int sessionTransitionMs MEMBER m_sessionTransitionMs CONSTANT)
+    Q_PROPERTY(int savedCardFadeMs MEMBER m_savedCardFadeMs CONSTANT)
+    Q_PROPERTY(int progressMs MEMBER m_progressMs CONSTANT)
+    Q_PROPERTY(int modeCardRevealMs MEMBER m_modeCardRevealMs CONSTANT)
+    Q_PROPERTY(int scanRevealMs MEMBER m_scanRevealMs CONSTANT)
+    Q_PROPERTY(int reactionPulseMs MEMBER m_reactionPulseMs CONSTANT)
+    Q_PROPERTY(int diaryMorphMs MEMBER m_diaryMorphMs CONSTANT)
+    Q_PROPERTY(int ruledLinesFadeMs MEMBER m_ruledLinesFadeMs CONSTANT)
+    Q_PROPERTY(int hintFadeMs MEMBER m_hintFadeMs CONSTANT)
+    Q_PROPERTY(int hintSwapMs MEMBER m_hintSwapMs CONSTANT)
+    Q_PROPERTY(int hintCycleMs MEMBER m_hintCycleMs CONSTANT)
+    Q_PROPERTY(int hoverScaleMs MEMBER m_hoverScaleMs CONSTANT)
     // Easing curves (QEasingCurve::Type values, usable as easing.type).
     Q_PROPERTY(int easeOutCubic MEMBER m_easeOutCubic CONSTANT)
     Q_PROPERTY(int easeInOutCubic MEMBER m_easeInOutCubic CONSTANT)
@@ -156,6 +175,13 @@ private:
     QColor m_notificationShadow = QColor::fromRgba(0x40000000);
     QColor m_highlightScrim = QColor::fromRgba(0x61000000);
     QColor m_savedCardBackground = QColor::fromRgba(0xF0D8C8B8);
+    QColor m_diaryBorder = QColor::fromRgba(0xFFBB9A7C);
+    QColor m_diaryPaper = QColor::fromRgba(0xFFFFF9F0);
+    // The paper's colour, transparent: fading to it never passes through grey.
+    QColor m_diaryPaperClear = QColor::fromRgba(0x00FFF9F0);
+    QColor m_diaryRule = QColor::fromRgba(0xFFD4BCA0);
+    QColor m_dialogScrim = QColor::fromRgba(0x52000000);
+    QColor m_hoverWash = QColor::fromRgba(0x99FFFFFF);
     qreal m_notificationRadius = 14;
     qreal m_notificationTextSize = 15;
     qreal m_modalRadius = 16;
@@ -171,6 +197,18 @@ private:
     int m_pulseInMs = 160;
     int m_pulseOutMs = 260;
     int m_ringRunMs = 1860;
+    int m_sessionTransitionMs = 420;
+    int m_savedCardFadeMs = 300;
+    int m_progressMs = 260;
+    int m_modeCardRevealMs = 350;
+    int m_scanRevealMs = 700;
+    int m_reactionPulseMs = 600;
+    int m_diaryMorphMs = 800;
+    int m_ruledLinesFadeMs = 400;
+    int m_hintFadeMs = 180;
+    int m_hintSwapMs = 500;
+    int m_hintCycleMs = 3000;
+    int m_hoverScaleMs = 150;
     int m_easeOutCubic = QEasingCurve::OutCubic;
     int m_easeInOutCubic = QEasingCurve::InOutCubic;
     int m_easeInOut = QEasingCurve::InOutQuad;

@@ -77,12 +77,20 @@ protected:
         model = std::make_unique<AddMeaningEditorModel>();
         model->setProperty("append", append);
         model->setProperty("photoId", qint64(5));
-        model->setProperty("photo",
-            QVariantMap{{QStringLiteral("localPath"), QStringLiteral("/p/a.jpg")}, {QStringLiteral("width"), 40},
-                {QStringLiteral("height"), 30}});
+        model->setProperty("photo", QVariant::fromValue(photo()));
         model->setSaveNotifier(&saveNotifier);
         model->setAppendNotifier(&appendNotifier);
         model->start();
+    }
+    // No asset identifier and no title: they must stay absent, not turn into "".
+    static NewPhotoData photo()
+    {
+        NewPhotoData p;
+        p.localPath = QStringLiteral("/p/a.jpg");
+        p.takenAt = QDateTime(QDate(2023, 8, 1), QTime(9, 30));
+        p.width = 40;
+        p.height = 30;
+        return p;
     }
     static void settle()
     {
@@ -120,7 +128,7 @@ TEST_F(EditorModelTest, RepeatedRequestsWhileSavingSaveOnce)
                 (QVariantMap{{QStringLiteral("photoId"), qint64(5)}, {QStringLiteral("meaningId"), qint64(77)},
                     {QStringLiteral("message"), QStringLiteral("綴りを追加しました")}}));
         } else {
-            EXPECT_EQ(repository.calls[0].photo.localPath, QStringLiteral("/p/a.jpg"));
+            EXPECT_EQ(repository.calls[0].photo, photo());
             EXPECT_EQ(saved[0][0], QVariant(true));
         }
     }

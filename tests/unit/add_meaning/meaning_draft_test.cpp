@@ -1,7 +1,6 @@
 #include "features/add_meaning/domain/add_meaning_draft.h"
 #include "features/add_meaning/domain/add_meaning_errors.h"
 #include "features/add_meaning/domain/meaning_body_rules.h"
-#include "features/add_meaning/domain/new_photo_variant.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -127,18 +126,6 @@ TEST(AddMeaningDraft, SelectingTheSameMoodChangesNothing)
     draft.selectMood(QString());
     EXPECT_EQ(draft.selectedMood(), QString());
     EXPECT_EQ(moods.count(), 1);
-}
-
-TEST(NewPhotoVariant, RoundTripKeepsMissingTextsMissing)
-{
-    NewPhotoData photo;
-    photo.localPath = QStringLiteral("/p/a b.jpg");
-    photo.takenAt = QDateTime(QDate(2023, 8, 1), QTime(9, 30));
-    photo.width = 4032;
-    photo.height = 3024;
-    EXPECT_EQ(newPhotoFromVariantMap(newPhotoToVariantMap(photo)), photo);
-    photo.assetId = QString(); // present but empty stays present
-    EXPECT_EQ(newPhotoFromVariantMap(newPhotoToVariantMap(photo)), photo);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "core/theme/app_dimensions.h"
-#include "core/theme/breakpoints.h"
+#include "core/presentation/app_dimensions.h"
+#include "core/presentation/breakpoints.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "core/database/app_database.h"
 #include "core/database/daos/meaning_dao.h"
+#include "core/presentation/app_photo_source.h"
 #include "features/home/application/latest_memory_preview_provider.h"
 #include "support/test_async.h"
 
@@ -49,8 +50,7 @@ TEST_F(LatestMemoryPreviewTest, EmptyStoreShowsTheCentreLayoutAndTheFirstMemoryS
     EXPECT_EQ(provider.wideLayout(), QStringLiteral("split"));
     const QVariantMap preview = provider.preview();
     EXPECT_GT(preview.value(QStringLiteral("photoId")).toLongLong(), 0);
-    EXPECT_EQ(preview.value(QStringLiteral("source")).toMap().value(QStringLiteral("localPath")).toString(),
-        QStringLiteral("/photos/a.jpg"));
+    EXPECT_EQ(preview.value(QStringLiteral("source")).value<AppPhotoSource>().localPath, QStringLiteral("/photos/a.jpg"));
     EXPECT_DOUBLE_EQ(preview.value(QStringLiteral("aspectRatio")).toDouble(), 4000.0 / 3000.0);
     EXPECT_TRUE(preview.value(QStringLiteral("hasMood")).toBool());
 }
@@ -64,7 +64,7 @@ TEST_F(LatestMemoryPreviewTest, FollowsTheNewestMeaningAndItsMood)
     save(QStringLiteral("/photos/b.jpg"), QString(), 0, 0);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return provider.preview().value(QStringLiteral("source")).toMap().value(QStringLiteral("localPath"))
+            return provider.preview().value(QStringLiteral("source")).value<AppPhotoSource>().localPath
                 == QStringLiteral("/photos/b.jpg");
         },
         10000));

@@ -1,5 +1,5 @@
 #include "core/presentation/line_tails.h"
-#include "core/theme/app_fonts.h"
+#include "core/presentation/app_fonts.h"
 
 #include <QFont>
 #include <QTextBoundaryFinder>

@@ -59,9 +59,9 @@ protected:
     void saveOnRequest(QuilloSessionController& c)
     {
         QObject::connect(&c, &QuilloSessionController::addMeaningRequested, &c,
-            [this, &c](int id, const QVariantMap& photo, const QString& mood) {
+            [this, &c](int id, const NewPhotoData& photo, const QString& mood) {
                 NewMemoryInput input;
-                input.localPath = photo.value(QStringLiteral("localPath")).toString();
+                input.localPath = photo.localPathText();
                 input.body = QStringLiteral("海の匂い");
                 input.mood = mood;
                 await(m_db->meaningDao().saveNewMemory(input));
@@ -78,8 +78,8 @@ TEST_F(SessionControllerTest, FolderSessionFromScanToAllDone)
     EXPECT_EQ(c->view(), View::Scanning) << "busy from the first frame";
     ASSERT_TRUE(waitFor([&] { return showing(*c, View::Photo); }));
     EXPECT_EQ(c->count(), 3);
-    EXPECT_EQ(c->currentPhotoMap().value(QStringLiteral("localPath")).toString(), path(1));
-    EXPECT_EQ(c->currentPhotoMap().value(QStringLiteral("dateText")).toString(), QStringLiteral("2024.05.01"));
+    EXPECT_EQ(c->currentPhoto().localPath(), path(1));
+    EXPECT_EQ(c->currentPhoto().dateText, QStringLiteral("2024.05.01"));
     EXPECT_FALSE(c->canAdvance()) << "the frontier stops at the first undecided photo";
 
     // Photo 1: react, then stamp the same mood again to undo.
@@ -127,7 +127,7 @@ TEST_F(SessionControllerTest, FolderSessionFromScanToAllDone)
     auto again = folderSession();
     ASSERT_TRUE(waitFor([&] { return showing(*again, View::Photo); }));
     EXPECT_EQ(again->count(), 1);
-    EXPECT_EQ(again->currentPhotoMap().value(QStringLiteral("localPath")).toString(), path(4));
+    EXPECT_EQ(again->currentPhoto().localPath(), path(4));
 }
 
 TEST_F(SessionControllerTest, UndoOnAPhotoPassedEarlierPassesItAgain)
@@ -285,6 +285,31 @@ TEST_F(SessionControllerTest, EmptyFolderGoesStraightToAllDone)
     auto c = folderSession();
     ASSERT_TRUE(waitFor([&] { return showing(*c, View::AllDone); }));
     EXPECT_EQ(c->count(), 0);
+}
+
+// All done closes the screen on its own, once; its back button closes at once
+// and the timer then stays quiet.
+TEST_F(SessionControllerTest, AllDoneReturnsOnItsOwnOrByBackButOnce)
+{
+    for (const bool pressBack : {false, true}) {
+        auto c = std::make_unique<QuilloSessionController>();
+        c->setDatabase(m_db.get());
+        c->setFeedbackDurations({14, 6, 50});
+        c->setInitialFolder(m_folder.path());
+        QSignalSpy closed(c.get(), &QuilloSessionController::closeRequested);
+        c->start();
+        ASSERT_TRUE(waitFor([&] { return showing(*c, View::AllDone); }));
+        EXPECT_EQ(c->allDoneTitle(), QStringLiteral("全部綴りました！"));
+        if (pressBack) {
+            c->returnFromAllDone();
+            EXPECT_EQ(closed.count(), 1);
+            c->returnFromAllDone();
+        } else {
+            ASSERT_TRUE(waitFor([&] { return closed.count() == 1; }));
+        }
+        settleEvents(150);
+        EXPECT_EQ(closed.count(), 1) << (pressBack ? "back" : "timer");
+    }
 }
 
 // A folder that has gone (a drive unplugged, the folder deleted) is an error

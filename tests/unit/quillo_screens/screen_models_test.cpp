@@ -115,6 +115,7 @@ TEST_F(ScreenModelsTest, UnreadablePickShowsTheErrorAndPickingAgainOpensThePicke
     EXPECT_TRUE(model.running());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.running(); }));
     EXPECT_TRUE(model.failed());
+    EXPECT_EQ(model.failureMessage(), QStringLiteral("この画像は読み込めませんでした。\n別の画像を選び直してください。"));
     EXPECT_TRUE(ready.isEmpty());
     EXPECT_TRUE(closed.isEmpty());
     EXPECT_TRUE(m_platform.log.contains(QStringLiteral("grant.create ") + empty));
@@ -127,11 +128,12 @@ TEST_F(ScreenModelsTest, UnreadablePickShowsTheErrorAndPickingAgainOpensThePicke
     EXPECT_FALSE(model.failed());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ready.isEmpty(); }));
     EXPECT_EQ(calls(QStringLiteral("picker.file")), 2);
-    const QVariantMap photo = ready.first().first().toMap();
-    EXPECT_EQ(photo.value(QStringLiteral("localPath")).toString(), good);
-    EXPECT_EQ(photo.value(QStringLiteral("width")).toInt(), 40);
-    EXPECT_EQ(photo.value(QStringLiteral("height")).toInt(), 30);
+    const auto photo = ready.first().first().value<NewPhotoData>();
+    EXPECT_EQ(photo.localPath, good);
+    EXPECT_EQ(photo.width, 40);
+    EXPECT_EQ(photo.height, 30);
     EXPECT_FALSE(model.failed());
+    EXPECT_EQ(model.failureMessage(), QString());
     EXPECT_FALSE(model.running());
 }
 

@@ -9,8 +9,7 @@ Item {
     id: root
     objectName: "appPhotoImage"
 
-    // {assetId, localPath, width, height, rotation}
-    property var source: ({})
+    property appPhotoSource source
     property int fillMode: Image.PreserveAspectFit
     // "low", "medium" or "high"
     property string filterQuality: "medium"
@@ -25,11 +24,7 @@ Item {
 
     AppPhotoImageModel {
         id: model
-        assetId: root.source.assetId ?? ""
-        localPath: root.source.localPath ?? ""
-        photoWidth: root.source.width ?? 0
-        photoHeight: root.source.height ?? 0
-        rotation: root.source.rotation ?? 0
+        source: root.source
         displaySize: root.displaySize
         decodeSize: root.decodeSize
         devicePixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1

@@ -26,7 +26,7 @@ HelpHighlightable {
         color: root.ink
         transformOrigin: Item.Left
         scale: root.hovered ? 1.08 : 1
-        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+        Behavior on scale { NumberAnimation { duration: Theme.hoverScaleMs; easing.type: Easing.OutCubic } }
     }
     MouseArea {
         id: mouse

@@ -20,13 +20,8 @@ Page {
     header: RouteAppBar { title: "綴りの編集（開発用）" }
 
     function photo() {
-        return {
-            assetId: null,
-            localPath: root.query.path ?? "",
-            title: (root.query.path ?? "").split("/").pop(),
-            width: parseInt(root.query.width ?? "0"),
-            height: parseInt(root.query.height ?? "0")
-        }
+        return PhotoValues.localFile(root.query.path ?? "", parseInt(root.query.width ?? "0"),
+                                         parseInt(root.query.height ?? "0"))
     }
 
     function openSave() {
@@ -37,7 +32,7 @@ Page {
 
     function openAppend(photoId) {
         const p = root.photo()
-        AddMeaningSheets.showAddMeaningAppendSheet(root, photoId, "", p.localPath, p.width, p.height, 0).then(result => {
+        AddMeaningSheets.showAddMeaningAppendSheet(root, photoId, PhotoValues.sourceOf(p)).then(result => {
             root.lastResult = result ? result.message + " (" + result.meaningId + ")" : "closed"
         })
     }

@@ -52,7 +52,7 @@ Item {
     // arriving above, a smaller window) cuts the box at once, so it never
     // reaches under the save button while an animation catches up.
     property real wantedHeight: root.diaryMode ? root.fullHeight : root.grownHeight
-    Behavior on wantedHeight { NumberAnimation { duration: 800; easing.type: Easing.InOutCubic } }
+    Behavior on wantedHeight { NumberAnimation { duration: Theme.diaryMorphMs; easing.type: Easing.InOutCubic } }
 
     function focusField() {
         area.forceActiveFocus()
@@ -76,7 +76,7 @@ Item {
 
     Timer {
         objectName: "hintTimer"
-        interval: 3000
+        interval: Theme.hintCycleMs
         repeat: true
         running: true
         onTriggered: root.hintIndex = (root.hintIndex + 1) % 8
@@ -90,11 +90,10 @@ Item {
         height: Math.min(root.wantedHeight, root.fullHeight)
         radius: 12
         border.width: 1
-        border.color: root.diaryMode ? "#BB9A7C" : Theme.outline
-        // Transparent in the same colour, so the change never passes through grey.
-        color: root.diaryMode ? "#FFF9F0" : "#00FFF9F0"
-        Behavior on border.color { ColorAnimation { duration: 800 } }
-        Behavior on color { ColorAnimation { duration: 800 } }
+        border.color: root.diaryMode ? Theme.diaryBorder : Theme.outline
+        color: root.diaryMode ? Theme.diaryPaper : Theme.diaryPaperClear
+        Behavior on border.color { ColorAnimation { duration: Theme.diaryMorphMs } }
+        Behavior on color { ColorAnimation { duration: Theme.diaryMorphMs } }
 
         Item {
             id: ruling
@@ -102,7 +101,7 @@ Item {
             anchors.fill: parent
             opacity: root.diaryMode ? 1 : 0
             visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: 400 } }
+            Behavior on opacity { NumberAnimation { duration: Theme.ruledLinesFadeMs } }
             // Each line at a whole multiple of the text's line step below the
             // first, moving with the words when they scroll. One pixel high
             // at 80 % of the ink: a thinner bar is skipped by the rasteriser
@@ -120,7 +119,7 @@ Item {
                     visible: lineY < box.height - 20
                     width: ruling.width - 24
                     height: 1
-                    color: "#D4BCA0"
+                    color: Theme.diaryRule
                     opacity: 0.45 * 0.8
                 }
             }
@@ -136,7 +135,7 @@ Item {
             opacity: root.textEmpty ? 1 : 0
             visible: opacity > 0
             enabled: false
-            Behavior on opacity { NumberAnimation { duration: 180 } }
+            Behavior on opacity { NumberAnimation { duration: Theme.hintFadeMs } }
             Repeater {
                 model: 8
                 delegate: Text {
@@ -149,7 +148,7 @@ Item {
                     elide: Text.ElideRight
                     opacity: index === root.hintIndex ? 1 : 0
                     Accessible.ignored: true
-                    Behavior on opacity { NumberAnimation { duration: 500 } }
+                    Behavior on opacity { NumberAnimation { duration: Theme.hintSwapMs } }
                 }
             }
         }

@@ -24,7 +24,7 @@ Popup {
     property bool discarding: false
     readonly property PopupFocusReturn focusReturn: PopupFocusReturn { popup: root }
 
-    Overlay.modal: Rectangle { color: "#52000000" }
+    Overlay.modal: Rectangle { color: Theme.dialogScrim }
 
     background: Rectangle {
         radius: 16

@@ -10,16 +10,12 @@ AddMeaningEditorSheetShell {
     objectName: "addMeaningEditor"
 
     property bool append: false
-    // Save editor: {assetId, localPath, takenAt, title, width, height}.
-    property var photo: ({})
+    // Save editor: the photo, which may have no row yet.
+    property newPhotoData photo
     property string initialMood: ""
     // Append editor: the stored photo.
     property real photoId: 0
-    property string assetId: ""
-    property string localPath: ""
-    property int photoWidth: 0
-    property int photoHeight: 0
-    property int rotation: 0
+    property appPhotoSource source
 
     readonly property alias model: editorModel
     readonly property alias form: form
@@ -61,11 +57,7 @@ AddMeaningEditorSheetShell {
             keyHandler: event => shortcuts.handleKey(event)
             onSaveRequested: editorModel.requestSave()
             append: root.append
-            assetId: root.append ? root.assetId : (root.photo.assetId ?? "")
-            localPath: root.append ? root.localPath : (root.photo.localPath ?? "")
-            photoWidth: root.append ? root.photoWidth : (root.photo.width ?? 0)
-            photoHeight: root.append ? root.photoHeight : (root.photo.height ?? 0)
-            rotation: root.append ? root.rotation : 0
+            source: root.append ? root.source : PhotoValues.sourceOf(root.photo)
         }
     }
 }

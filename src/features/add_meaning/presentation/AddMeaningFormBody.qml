@@ -15,11 +15,7 @@ Item {
     signal saveRequested()
 
     property bool append: false
-    property string assetId: ""
-    property string localPath: ""
-    property int photoWidth: 0
-    property int photoHeight: 0
-    property int rotation: 0
+    property appPhotoSource source
 
     // True for 600 ms after a mood was chosen.
     property bool pulse: false
@@ -55,7 +51,7 @@ Item {
 
     Timer {
         id: pulseTimer
-        interval: 600
+        interval: Theme.reactionPulseMs
         onTriggered: root.pulse = false
     }
 
@@ -84,11 +80,7 @@ Item {
                 width: pulseHolder.width
                 height: pulseHolder.height
                 append: root.append
-                assetId: root.assetId
-                localPath: root.localPath
-                photoWidth: root.photoWidth
-                photoHeight: root.photoHeight
-                rotation: root.rotation
+                source: root.source
             }
         }
         AddMeaningMoodSelector {

@@ -8,12 +8,8 @@ Item {
     objectName: "addMeaningPhotoPreview"
 
     property bool append: false
-    property string assetId: ""
-    property string localPath: ""
-    property int photoWidth: 0
-    property int photoHeight: 0
-    // Clockwise degrees, as stored; always 0 for a new photo.
-    property int rotation: 0
+    // Its rotation: clockwise degrees, as stored; always 0 for a new photo.
+    property appPhotoSource source
     readonly property real aspectRatio: aspect.aspectRatio
     readonly property bool blank: root.append && !aspect.hasSource
     // The drawn photo inside this item.
@@ -25,11 +21,7 @@ Item {
     AddMeaningPhotoRatio {
         id: aspect
         append: root.append
-        assetId: root.assetId
-        localPath: root.localPath
-        photoWidth: root.photoWidth
-        photoHeight: root.photoHeight
-        rotation: root.append ? root.rotation : 0
+        source: root.source
     }
 
     Rectangle {
@@ -37,7 +29,7 @@ Item {
         anchors.fill: parent
         visible: root.blank
         radius: 12
-        color: "#E0E0E0"
+        color: Theme.missingPanel
     }
 
     PhotoDisplayFrame {
@@ -57,8 +49,7 @@ Item {
 
         AppPhotoImage {
             anchors.fill: parent
-            source: ({ assetId: root.assetId, localPath: root.localPath, width: root.photoWidth,
-                       height: root.photoHeight, rotation: root.append ? root.rotation : 0 })
+            source: root.source
             fillMode: Image.PreserveAspectFit
             filterQuality: "medium"
             displaySize: Qt.size(width, height)

@@ -8,12 +8,11 @@ import "../../../core/presentation/widgets/open_modal.js" as Modal
 // and answers a Promise.
 //
 //   showAddMeaningSaveSheet(context, photo, initialMood = "") → bool
-//     photo: {assetId, localPath, takenAt, title, width, height} of a photo
-//     that may have no row yet (from C++: newPhotoToVariantMap). true only
+//     photo: a newPhotoData (a photo that may have no row yet). true only
 //     when the memory was saved; false when closed without saving.
-//   showAddMeaningAppendSheet(context, photoId, assetId, localPath, width,
-//                             height, rotation) → {photoId, meaningId, message} or undefined
-//     rotation in clockwise degrees, as stored with the photo.
+//   showAddMeaningAppendSheet(context, photoId, source) → {photoId, meaningId, message} or undefined
+//     source: the stored photo's appPhotoSource (PhotoValues.source), its
+//     rotation in clockwise degrees as stored.
 //   showAddMeaningEditorSheet(context, properties) → what the editor closed with
 QtObject {
     id: root
@@ -21,20 +20,16 @@ QtObject {
     function showAddMeaningSaveSheet(context, photo, initialMood) {
         return root.showAddMeaningEditorSheet(context, {
             append: false,
-            photo: photo ?? {},
+            photo: photo,
             initialMood: initialMood ?? ""
         }).then(value => value === true)
     }
 
-    function showAddMeaningAppendSheet(context, photoId, assetId, localPath, width, height, rotation) {
+    function showAddMeaningAppendSheet(context, photoId, source) {
         return root.showAddMeaningEditorSheet(context, {
             append: true,
             photoId: photoId,
-            assetId: assetId ?? "",
-            localPath: localPath ?? "",
-            photoWidth: width ?? 0,
-            photoHeight: height ?? 0,
-            rotation: rotation ?? 0
+            source: source
         }).then(value => (value && typeof value === "object" && value.meaningId !== undefined) ? value : undefined)
     }
 

@@ -5,7 +5,7 @@
 #include "features/add_meaning/data/add_meaning_repository.h"
 #include "features/add_meaning/domain/add_meaning_errors.h"
 #include "features/add_meaning/domain/add_meaning_result.h"
-#include "features/add_meaning/domain/new_photo_variant.h"
+#include "core/utils/fire_and_forget.h"
 
 #include <QCoroTask>
 #include <QQmlEngine>
@@ -136,8 +136,9 @@ void AddMeaningEditorModel::loadStoredMood()
 {
     if (!m_appendNotifier)
         return;
-    auto task = storedMood(QPointer<AddMeaningEditorModel>(this), m_appendNotifier->repository(), m_photoId);
-    Q_UNUSED(task);
+    fireAndForget("stored mood", [self = QPointer(this), repository = &m_appendNotifier->repository(), id = m_photoId] {
+        return storedMood(self, *repository, id);
+    });
 }
 
 void AddMeaningEditorModel::requestSave()
@@ -171,14 +172,17 @@ void AddMeaningEditorModel::runSave()
     };
     if (m_append) {
         const qint64 photoId = m_photoId;
-        auto task = append(self, m_appendNotifier, body, mood, photoId, [finish, photoId](std::exception_ptr f, qint64 id) {
+        auto done = [finish, photoId](std::exception_ptr f, qint64 id) {
             finish(f, f ? QVariant() : QVariant(AddMeaningResult{photoId, id}.toVariantMap()));
+        };
+        fireAndForget("meaning append", [self, notifier = m_appendNotifier, body, mood, photoId, done] {
+            return append(self, notifier, body, mood, photoId, done);
         });
-        Q_UNUSED(task);
     } else {
-        auto task = saveNew(self, m_saveNotifier, body, mood, newPhotoFromVariantMap(m_photo),
-            [finish](std::exception_ptr f) { finish(f, f ? QVariant() : QVariant(true)); });
-        Q_UNUSED(task);
+        auto done = [finish](std::exception_ptr f) { finish(f, f ? QVariant() : QVariant(true)); };
+        fireAndForget("memory save", [self, notifier = m_saveNotifier, body, mood, photo = m_photo, done] {
+            return saveNew(self, notifier, body, mood, photo, done);
+        });
     }
 }
 

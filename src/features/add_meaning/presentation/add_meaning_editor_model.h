@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/photo/new_photo_data.h"
 #include "features/add_meaning/domain/add_meaning_draft.h"
 #include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
 
@@ -20,8 +21,8 @@ class AddMeaningEditorModel : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool append MEMBER m_append NOTIFY inputChanged)
-    // Save editor: {assetId, localPath, takenAt, title, width, height}.
-    Q_PROPERTY(QVariantMap photo MEMBER m_photo NOTIFY inputChanged)
+    // Save editor: the photo, which may have no row yet.
+    Q_PROPERTY(velmora::NewPhotoData photo MEMBER m_photo NOTIFY inputChanged)
     Q_PROPERTY(qint64 photoId MEMBER m_photoId NOTIFY inputChanged)
     Q_PROPERTY(QString initialMood MEMBER m_initialMood NOTIFY inputChanged)
     Q_PROPERTY(AddMeaningDraft* draft READ draft CONSTANT)
@@ -64,7 +65,7 @@ private:
 
     AddMeaningDraft* m_draft;
     bool m_append = false;
-    QVariantMap m_photo;
+    NewPhotoData m_photo;
     qint64 m_photoId = 0;
     QString m_initialMood;
     bool m_started = false;

@@ -22,6 +22,19 @@ void AddMeaningPhotoRatio::setAppend(bool on)
 {
     assign(m_append, on);
 }
+void AddMeaningPhotoRatio::setSource(const AppPhotoSource& source)
+{
+    if (source == this->source())
+        return;
+    m_assetId = source.assetIdText();
+    m_localPath = source.localPathText();
+    m_width = source.widthValue();
+    m_height = source.heightValue();
+    m_rotation = source.rotation;
+    Q_EMIT inputChanged();
+    changed();
+}
+
 void AddMeaningPhotoRatio::setAssetId(const QString& id)
 {
     assign(m_assetId, id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/presentation/app_photo_source.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -15,12 +17,8 @@ class AddMeaningPhotoRatio : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool append READ append WRITE setAppend NOTIFY inputChanged)
-    Q_PROPERTY(QString assetId READ assetId WRITE setAssetId NOTIFY inputChanged)
-    Q_PROPERTY(QString localPath READ localPath WRITE setLocalPath NOTIFY inputChanged)
-    Q_PROPERTY(int photoWidth READ photoWidth WRITE setPhotoWidth NOTIFY inputChanged)
-    Q_PROPERTY(int photoHeight READ photoHeight WRITE setPhotoHeight NOTIFY inputChanged)
-    // Clockwise degrees, as stored.
-    Q_PROPERTY(int rotation READ rotation WRITE setRotation NOTIFY inputChanged)
+    // Its rotation is clockwise degrees, as stored; a new photo's is ignored.
+    Q_PROPERTY(velmora::AppPhotoSource source READ source WRITE setSource NOTIFY inputChanged)
     Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
     // False for a stored photo with neither an asset identifier nor a path.
     Q_PROPERTY(bool hasSource READ hasSource NOTIFY inputChanged)
@@ -32,6 +30,11 @@ public:
 
     [[nodiscard]] bool append() const { return m_append; }
     void setAppend(bool on);
+    [[nodiscard]] AppPhotoSource source() const
+    {
+        return AppPhotoSource::of(m_assetId, m_localPath, m_width, m_height, m_rotation);
+    }
+    void setSource(const AppPhotoSource& source);
     [[nodiscard]] QString assetId() const { return m_assetId; }
     void setAssetId(const QString& id);
     [[nodiscard]] QString localPath() const { return m_localPath; }

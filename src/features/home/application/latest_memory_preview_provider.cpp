@@ -4,7 +4,8 @@
 #include "core/database/app_database.h"
 #include "core/database/daos/memory_dao.h"
 #include "core/database/live_query.h"
-#include "core/theme/mood_table.h"
+#include "core/presentation/app_photo_source.h"
+#include "core/presentation/mood_table.h"
 
 #include <QQmlEngine>
 
@@ -93,16 +94,12 @@ QVariantMap LatestMemoryPreviewProvider::preview() const
         return {};
     const MemoryPhoto& photo = m_value->photo;
     const MemoryMeaning& meaning = m_value->meaning;
-    const QVariantMap source{
-        {QStringLiteral("assetId"), photo.assetId.value_or(QString())},
-        {QStringLiteral("localPath"), photo.localPath.value_or(QString())},
-        {QStringLiteral("width"), int(photo.width.value_or(0))},
-        {QStringLiteral("height"), int(photo.height.value_or(0))},
-        {QStringLiteral("rotation"), int(photo.rotation)},
-    };
+    const AppPhotoSource source = AppPhotoSource::of(photo.assetId.value_or(QString()),
+        photo.localPath.value_or(QString()), int(photo.width.value_or(0)), int(photo.height.value_or(0)),
+        int(photo.rotation));
     return QVariantMap{
         {QStringLiteral("photoId"), photo.id},
-        {QStringLiteral("source"), source},
+        {QStringLiteral("source"), QVariant::fromValue(source)},
         {QStringLiteral("aspectRatio"), previewAspectRatio(photo)},
         {QStringLiteral("moodKey"), meaning.mood},
         {QStringLiteral("hasMood"), isMoodKey(meaning.mood)},

@@ -38,7 +38,7 @@ Item {
             AppPhotoImage {
                 id: photo
                 anchors.fill: parent
-                source: root.preview.source ?? ({})
+                source: root.preview.source ?? PhotoValues.source("", "")
                 fillMode: Image.PreserveAspectFit
                 filterQuality: "medium"
                 displaySize: root.decodeSize ? Qt.size(root.decodeSize.width, root.decodeSize.height) : Qt.size(0, 0)

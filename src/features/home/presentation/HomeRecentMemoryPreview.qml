@@ -50,7 +50,7 @@ Item {
 
                     AppPhotoImage {
                         anchors.fill: parent
-                        source: root.preview.source ?? ({})
+                        source: root.preview.source ?? PhotoValues.source("", "")
                         fillMode: Image.PreserveAspectCrop
                         filterQuality: "medium"
                         displaySize: Qt.size(root.cardWidth, root.cardHeight)

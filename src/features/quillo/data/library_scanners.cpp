@@ -2,6 +2,7 @@
 
 #include "core/models/decided_asset_stamp.h"
 #include "core/photo/photo_library_queries.h"
+#include "core/utils/fire_and_forget.h"
 
 #include <QPointer>
 #include <exception>
@@ -110,12 +111,7 @@ LibraryYearScan::LibraryYearScan(PhotoLibraryService* library, DecidedCounter de
 
 void LibraryYearScan::start()
 {
-    [](QPointer<LibraryYearScan> self) -> QCoro::Task<> {
-        if (!self)
-            co_return;
-        QCoro::Task<> task = self->run();
-        co_await task;
-    }(this);
+    fireAndForget("year scan", [this] { return run(); });
 }
 
 QCoro::Task<> LibraryYearScan::run()
@@ -165,12 +161,7 @@ LibraryMonthScan::LibraryMonthScan(PhotoLibraryService* library, DecidedCounter 
 
 void LibraryMonthScan::start()
 {
-    [](QPointer<LibraryMonthScan> self) -> QCoro::Task<> {
-        if (!self)
-            co_return;
-        QCoro::Task<> task = self->run();
-        co_await task;
-    }(this);
+    fireAndForget("month scan", [this] { return run(); });
 }
 
 QCoro::Task<> LibraryMonthScan::run()

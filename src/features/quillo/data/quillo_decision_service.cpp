@@ -7,6 +7,7 @@
 #include "core/database/daos/passed_photos_dao.h"
 #include "core/database/daos/period_visit_dao.h"
 #include "core/photo/photo_source_key.h"
+#include "features/quillo/data/quillo_store_calls.h"
 
 namespace velmora {
 
@@ -134,6 +135,16 @@ QCoro::Task<> QuilloDecisionService::markPeriodCompleted(int year, int month)
 {
     auto job = m_db.periodVisitDao().markCompleted(year, month);
     co_await job;
+}
+
+QCoro::Task<QSet<QString>> QuilloDecisionService::fetchRegisteredLocalPaths()
+{
+    return velmora::fetchRegisteredLocalPaths(m_db);
+}
+
+QCoro::Task<QSet<QString>> QuilloDecisionService::fetchPassedLocalPaths()
+{
+    return velmora::fetchPassedLocalPaths(m_db);
 }
 
 } // namespace velmora

@@ -47,7 +47,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "この画像は読み込めませんでした。\n別の画像を選び直してください。"
+            text: root.model.failureMessage
             font: AppFonts.body(15)
             color: Theme.brownText
         }

@@ -1,34 +1,15 @@
 import QtQuick
 import Velmora
 
-// Shown when nothing is left to write; returns on its own after 5 seconds,
-// but not while the saved-memory card is still showing (hold).
+// Shown when nothing is left to write. The session controller gives the
+// title and returns on its own a while later.
 Item {
     id: root
     objectName: "quilloAllDoneView"
 
-    property string mode: "auto"
-    property bool hold: false
+    property string title: ""
     property string notice: ""
     signal back()
-
-    readonly property string title: mode === "period" ? "この期間は綴り終えました"
-                                  : mode === "passed" ? "この月は綴り終えました" : "全部綴りました！"
-
-    function arm() {
-        if (!autoReturn.running && !root.hold)
-            autoReturn.start()
-    }
-    onHoldChanged: arm()
-    onNoticeChanged: arm()
-    Component.onCompleted: arm()
-
-    Timer {
-        id: autoReturn
-        objectName: "allDoneAutoReturn"
-        interval: 5000
-        onTriggered: if (root.visible) root.back()
-    }
 
     Column {
         anchors.centerIn: parent
@@ -71,10 +52,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "戻る"
             variant: "outlined"
-            onClicked: {
-                autoReturn.stop()
-                root.back()
-            }
+            onClicked: root.back()
         }
     }
 }

@@ -24,22 +24,10 @@ Item {
                 .then(scope => controller.answerSubfolderQuestion(requestId, scope === undefined ? -1 : scope))
         }
         onAddMeaningRequested: (requestId, photo, initialMood) => {
-            root.openEditor(photo, initialMood)
+            AddMeaningSheets.showAddMeaningSaveSheet(root, photo, initialMood)
                 .then(saved => controller.completeAddMeaning(requestId, saved === true))
         }
         onViewKeyChanged: root.showCurrentView()
-    }
-
-    // The meaning editor's save sheet for a session photo; resolves true only when saved.
-    function openEditor(photo, initialMood) {
-        return AddMeaningSheets.showAddMeaningSaveSheet(root, {
-            assetId: photo.assetId || null,
-            localPath: photo.localPath || null,
-            takenAt: photo.takenAt,
-            title: photo.title,
-            width: photo.width,
-            height: photo.height
-        }, initialMood)
     }
 
     function componentFor(view) {
@@ -69,13 +57,13 @@ Item {
 
         replaceEnter: Transition {
             ParallelAnimation {
-                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 420; easing.type: Easing.OutQuart }
-                NumberAnimation { property: "x"; from: stack.width * 0.08; to: 0; duration: 420; easing.type: Easing.OutQuart }
-                NumberAnimation { property: "scale"; from: 0.98; to: 1; duration: 420; easing.type: Easing.OutQuart }
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.sessionTransitionMs; easing.type: Easing.OutQuart }
+                NumberAnimation { property: "x"; from: stack.width * 0.08; to: 0; duration: Theme.sessionTransitionMs; easing.type: Easing.OutQuart }
+                NumberAnimation { property: "scale"; from: 0.98; to: 1; duration: Theme.sessionTransitionMs; easing.type: Easing.OutQuart }
             }
         }
         replaceExit: Transition {
-            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 420; easing.type: Easing.InQuart }
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.sessionTransitionMs; easing.type: Easing.InQuart }
         }
     }
 
@@ -89,8 +77,8 @@ Item {
         opacity: controller.savedFeedbackVisible ? 1 : 0
         scale: controller.savedFeedbackVisible ? 1 : 0.85
         visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 300; easing.type: controller.savedFeedbackVisible ? Easing.OutBack : Easing.InCubic } }
-        Behavior on scale { NumberAnimation { duration: 300; easing.type: controller.savedFeedbackVisible ? Easing.OutBack : Easing.InCubic } }
+        Behavior on opacity { NumberAnimation { duration: Theme.savedCardFadeMs; easing.type: controller.savedFeedbackVisible ? Easing.OutBack : Easing.InCubic } }
+        Behavior on scale { NumberAnimation { duration: Theme.savedCardFadeMs; easing.type: controller.savedFeedbackVisible ? Easing.OutBack : Easing.InCubic } }
     }
 
     Component {
@@ -103,10 +91,9 @@ Item {
     Component {
         id: allDoneComponent
         QuilloAllDoneView {
-            mode: controller.mode
-            hold: controller.savedFeedbackVisible
+            title: controller.allDoneTitle
             notice: controller.allDoneNotice
-            onBack: Router.pop()
+            onBack: controller.returnFromAllDone()
         }
     }
     Component {

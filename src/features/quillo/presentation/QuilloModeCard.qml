@@ -33,8 +33,8 @@ Item {
         id: appear
         PauseAnimation { duration: root.order * 80 }
         ParallelAnimation {
-            NumberAnimation { target: root; property: "opacity"; to: 1; duration: 350; easing.type: Theme.easeOutCubic }
-            NumberAnimation { target: lift; property: "y"; to: 0; duration: 350; easing.type: Theme.easeOutCubic }
+            NumberAnimation { target: root; property: "opacity"; to: 1; duration: Theme.modeCardRevealMs; easing.type: Theme.easeOutCubic }
+            NumberAnimation { target: lift; property: "y"; to: 0; duration: Theme.modeCardRevealMs; easing.type: Theme.easeOutCubic }
         }
     }
 

@@ -7,17 +7,17 @@ Item {
     id: root
     objectName: "quilloPhotoPanel"
 
-    property var photo: ({})
+    property quilloSessionPhoto photo
     property real windowWidth: width
     property string moodKey: ""
     property bool pulse: false
 
-    readonly property real aspect: QuilloStageGeometry.aspectOf(photo.width ?? 0, photo.height ?? 0)
+    readonly property real aspect: QuilloStageGeometry.aspectOf(photo.width, photo.height)
     readonly property real dateFontSize: 14
     readonly property real dateReserve: dateLine.implicitHeight + 8
     readonly property size box: QuilloStageGeometry.photoBox(width, height, aspect, dateReserve)
     readonly property point stampRoom: QuilloStageGeometry.stampRoom(windowWidth, box.width, height, box.height, dateFontSize)
-    readonly property bool sized: (photo.width ?? 0) > 0 && (photo.height ?? 0) > 0
+    readonly property bool sized: photo.width > 0 && photo.height > 0
 
     Column {
         anchors.centerIn: parent
@@ -27,7 +27,7 @@ Item {
             id: dateLine
             objectName: "quilloDateLine"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: root.photo.dateText ?? ""
+            text: root.photo.dateText
             font: AppFonts.body(root.dateFontSize, 400, 1.2)
             color: Theme.brownText
         }
@@ -53,7 +53,7 @@ Item {
                     cornerRadius: 12
                     AppPhotoImage {
                         anchors.fill: parent
-                        source: ({ localPath: root.photo.localPath ?? "", assetId: root.photo.assetId ?? "" })
+                        source: root.photo.source
                         fillMode: Image.PreserveAspectFit
                         filterQuality: "medium"
                         displaySize: root.sized ? Qt.size(photoBox.width, photoBox.width / root.aspect) : Qt.size(0, 0)
@@ -65,7 +65,7 @@ Item {
             MoodStampMotion {
                 anchors.fill: parent
                 moodKey: root.moodKey
-                identity: root.photo.identity ?? ""
+                identity: root.photo.identity
                 animate: root.pulse
                 photoWidth: photoBox.width
                 photoHeight: photoBox.height

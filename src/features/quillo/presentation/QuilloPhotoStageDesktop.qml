@@ -9,7 +9,7 @@ FocusScope {
 
     required property QuilloSessionController session
     // Fixed when the stage is made, so a stage that is leaving keeps its photo.
-    property var photo: ({})
+    property quilloSessionPhoto photo
     readonly property bool isCurrent: photo.identity === session.currentPhoto.identity
     readonly property int decision: isCurrent ? session.decision : QuilloSessionController.Undecided
     readonly property bool busy: session.busy
@@ -26,18 +26,12 @@ FocusScope {
             return
         switch (event.key) {
         case Qt.Key_Space:
-            if (!root.busy) {
-                if (root.decision === QuilloSessionController.Undecided)
-                    root.session.passCurrent()
-                else if (root.decision === QuilloSessionController.Reacted)
-                    root.session.advanceCurrent()
-            }
+            root.session.pressSpace()
             event.accepted = true
             break
         case Qt.Key_Return:
         case Qt.Key_Enter:
-            if (!root.busy && root.decision !== QuilloSessionController.Written)
-                root.session.openAddMeaning()
+            root.session.pressEnter()
             event.accepted = true
             break
         case Qt.Key_Escape:
@@ -97,7 +91,7 @@ FocusScope {
                     height: parent.height
                     radius: parent.radius
                     color: Theme.primary
-                    Behavior on width { NumberAnimation { duration: 260; easing.type: Easing.OutCubic } }
+                    Behavior on width { NumberAnimation { duration: Theme.progressMs; easing.type: Easing.OutCubic } }
                 }
             }
         }
@@ -111,7 +105,7 @@ FocusScope {
         }
     }
 
-    readonly property real panelAspect: QuilloStageGeometry.aspectOf(photo.width ?? 0, photo.height ?? 0)
+    readonly property real panelAspect: QuilloStageGeometry.aspectOf(photo.width, photo.height)
 
     QuilloPhotoPanel {
         id: panel

@@ -19,7 +19,7 @@ FocusScope {
 
     readonly property bool wide: Breakpoints.isDesktopScreen(width)
     property real reveal: 0
-    NumberAnimation on reveal { from: 0; to: 1; duration: 700 }
+    NumberAnimation on reveal { from: 0; to: 1; duration: Theme.scanRevealMs }
     // The picture and texts over the first 70 %, the chip and button over the last 70 %.
     readonly property real firstPart: Math.min(1, reveal / 0.7)
     readonly property real lastPart: Math.max(0, (reveal - 0.3) / 0.7)

@@ -68,7 +68,7 @@ Flickable {
 
                 Rectangle {
                     anchors.fill: parent
-                    color: mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.6) : "transparent"
+                    color: mouse.containsMouse ? Theme.hoverWash : "transparent"
                     radius: 8
                 }
                 Rectangle {

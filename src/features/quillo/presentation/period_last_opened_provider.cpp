@@ -4,6 +4,7 @@
 #include "core/database/daos/period_visit_dao.h"
 #include "features/quillo/data/library_scanners.h"
 #include "features/quillo/data/quillo_store_calls.h"
+#include "core/utils/fire_and_forget.h"
 
 #include <QQmlEngine>
 
@@ -57,14 +58,8 @@ void PeriodLastOpenedProvider::markMonthVisited(int year, int month)
 {
     if (!m_db)
         return;
-    [](AppDatabase* db, int y, int m) -> QCoro::Task<> {
-        try {
-            auto job = velmora::markMonthVisited(*db, y, m);
-            co_await job;
-        } catch (...) {
-            // A lost visit mark only moves the bookmark; the session goes on.
-        }
-    }(m_db, year, month);
+    // A lost visit mark only moves the bookmark; the session goes on.
+    fireAndForget("month visit", [db = m_db, year, month] { return velmora::markMonthVisited(*db, year, month); });
 }
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "core/platform/photo_library_service.h"
 #include "core/platform/platform_registry.h"
 #include "features/quillo/data/live_decided_watch.h"
+#include "core/utils/fire_and_forget.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -61,8 +62,7 @@ void PeriodScanProvider::start()
         fail(QStringLiteral("photo library unavailable"));
         return;
     }
-    QCoro::Task<> task = begin(generation);
-    Q_UNUSED(task);
+    fireAndForget("period scan", [this, generation] { return begin(generation); });
 }
 
 void PeriodScanProvider::retry()

@@ -4,6 +4,7 @@
 #include "core/navigation/quillo_route_args.h"
 #include "core/photo/photo_library_access_scope.h"
 #include "core/platform/platform_registry.h"
+#include "core/utils/fire_and_forget.h"
 
 #include <QCoroTask>
 #include <QSet>
@@ -56,13 +57,7 @@ void PeriodSelectRules::openPhotoSettings()
 {
     if (!m_library)
         return;
-    [](PhotoLibraryService* library) -> QCoro::Task<> {
-        try {
-            co_await velmora::openPhotoSettings(library);
-        } catch (const std::exception& e) {
-            qWarning("photo settings did not open: %s", e.what());
-        }
-    }(m_library);
+    fireAndForget("photo settings", [library = m_library] { return velmora::openPhotoSettings(library); });
 }
 
 int PeriodSelectRules::spineLineCount(int total)

@@ -5,6 +5,8 @@
 #include "core/photo/image_extensions.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/platform_registry.h"
+#include "core/presentation/saved_memory_message.h"
+#include "core/utils/fire_and_forget.h"
 #include "features/quillo/data/folder_scan.h"
 #include "features/quillo/data/quillo_store_calls.h"
 
@@ -39,9 +41,9 @@ void PhotoPickerModel::componentComplete()
     }
 }
 
-QString PhotoPickerModel::savedMessage(int count)
+QString PhotoPickerModel::failureMessage() const
 {
-    return QString::number(count) + QStringLiteral("つ目の記憶を綴じた");
+    return m_failed ? QStringLiteral("この画像は読み込めませんでした。\n別の画像を選び直してください。") : QString();
 }
 
 void PhotoPickerModel::pick()
@@ -51,8 +53,8 @@ void PhotoPickerModel::pick()
     m_running = true;
     m_failed = false;
     emit changed();
-    [](QPointer<PhotoPickerModel> self, FilePicker* picker, PersistentAccess* access,
-        PreferencesStore* preferences) -> QCoro::Task<> {
+    fireAndForget("photo pick", [self = QPointer(this), picker = m_picker, access = m_access,
+                                    preferences = m_preferences]() -> QCoro::Task<> {
         std::optional<QString> path;
         std::optional<NewPhotoData> photo;
         try {
@@ -82,20 +84,13 @@ void PhotoPickerModel::pick()
             co_return;
         }
         emit self->changed();
-        QVariantMap map;
-        map.insert(QStringLiteral("assetId"), photo->assetId ? QVariant(*photo->assetId) : QVariant());
-        map.insert(QStringLiteral("localPath"), photo->localPath ? QVariant(*photo->localPath) : QVariant());
-        map.insert(QStringLiteral("takenAt"), photo->takenAt);
-        map.insert(QStringLiteral("title"), photo->title ? QVariant(*photo->title) : QVariant());
-        map.insert(QStringLiteral("width"), photo->width);
-        map.insert(QStringLiteral("height"), photo->height);
-        emit self->photoReady(map);
-    }(this, m_picker, m_access, m_preferences);
+        emit self->photoReady(*photo);
+    });
 }
 
 void PhotoPickerModel::announceSaved()
 {
-    [](QPointer<PhotoPickerModel> self, AppDatabase* db) -> QCoro::Task<> {
+    fireAndForget("saved memory count", [self = QPointer(this), db = m_db]() -> QCoro::Task<> {
         int count = 0;
         try {
             if (db)
@@ -104,8 +99,8 @@ void PhotoPickerModel::announceSaved()
             qWarning("saved memory count unreadable: %s", e.what());
         }
         if (self)
-            emit self->savedMessageReady(count > 0 ? savedMessage(count) : QString());
-    }(this, m_db);
+            emit self->savedMessageReady(count > 0 ? savedMemoryMessage(count) : QString());
+    });
 }
 
 } // namespace velmora

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/photo/new_photo_data.h"
+
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QStringList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmora {
@@ -22,6 +23,8 @@ class PhotoPickerModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool running READ running NOTIFY changed)
     // The picked file could not be read as a photo.
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    // What the error view says while failed; "" otherwise.
+    Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY changed)
 public:
     explicit PhotoPickerModel(QObject* parent = nullptr);
 
@@ -29,14 +32,13 @@ public:
 
     [[nodiscard]] bool running() const { return m_running; }
     [[nodiscard]] bool failed() const { return m_failed; }
+    [[nodiscard]] QString failureMessage() const;
 
     // Opens the file picker unless a pick is running.
     Q_INVOKABLE void pick();
     // Counts the saved memories and answers with savedMessageReady (empty when unreadable).
     Q_INVOKABLE void announceSaved();
 
-    // "N" + "つ目の記憶を綴じた".
-    [[nodiscard]] static QString savedMessage(int count);
 
     void classBegin() override { }
     void componentComplete() override;
@@ -45,8 +47,7 @@ signals:
     void changed();
     // Nothing was picked: close the screen.
     void closeRequested();
-    // {assetId, localPath, takenAt, title, width, height}
-    void photoReady(const QVariantMap& photo);
+    void photoReady(const velmora::NewPhotoData& photo);
     void savedMessageReady(const QString& message);
 
 private:

@@ -5,6 +5,7 @@
 #include "core/platform/file_picker.h"
 #include "core/platform/platform_registry.h"
 #include "features/quillo/data/quillo_store_calls.h"
+#include "core/utils/fire_and_forget.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -44,7 +45,7 @@ void QuilloModeSelectModel::load()
 {
     m_loading = true;
     emit changed();
-    [](QPointer<QuilloModeSelectModel> self, AppDatabase* db) -> QCoro::Task<> {
+    fireAndForget("last folder", [self = QPointer(this), db = m_db]() -> QCoro::Task<> {
         std::optional<QString> path;
         try {
             if (db)
@@ -59,7 +60,7 @@ void QuilloModeSelectModel::load()
         self->m_lastFolder = (path && !path->isEmpty() && QDir(*path).exists()) ? *path : QString();
         self->m_loading = false;
         emit self->changed();
-    }(this, m_db);
+    });
 }
 
 QString QuilloModeSelectModel::lastPathSegment(const QString& path)
@@ -74,8 +75,8 @@ void QuilloModeSelectModel::pickFolder()
         return;
     m_picking = true;
     emit changed();
-    [](QPointer<QuilloModeSelectModel> self, FilePicker* picker, PersistentAccess* access,
-        PreferencesStore* preferences) -> QCoro::Task<> {
+    fireAndForget("folder pick", [self = QPointer(this), picker = m_picker, access = m_access,
+                                     preferences = m_preferences]() -> QCoro::Task<> {
         std::optional<QString> folder;
         QString failure;
         try {
@@ -98,7 +99,7 @@ void QuilloModeSelectModel::pickFolder()
         } else if (folder && !folder->isEmpty()) {
             emit self->folderChosen(*folder);
         }
-    }(this, m_picker, m_access, m_preferences);
+    });
 }
 
 } // namespace velmora

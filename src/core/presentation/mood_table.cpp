@@ -1,4 +1,4 @@
-#include "core/theme/mood_table.h"
+#include "core/presentation/mood_table.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/theme/app_fonts.h"
+#include "core/presentation/app_fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
-#include "core/theme/app_dimensions.h"
+#include "core/presentation/app_dimensions.h"
 
-#include "core/theme/breakpoints.h"
+#include "core/presentation/breakpoints.h"
 
 namespace velmora {
 
