@@ -2,6 +2,7 @@
 #include "app/app_ui.h"
 #include "support/fake_platform.h"
 #include "support/photo_files.h"
+#include "support/temp_files.h"
 
 #include <QFile>
 #include <QQmlEngine>

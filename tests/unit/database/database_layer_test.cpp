@@ -253,6 +253,7 @@ TEST(AppDatabaseOpen, AFileThatCannotBeOpenedFailsEveryCallerAndIsLeftAlone)
         EXPECT_THROW(await(db.open()), AppError);
         EXPECT_THROW(await(db.run([](SqlConnection&) { return 1; })), AppError);
     }
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), junk);
 }
