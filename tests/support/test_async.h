@@ -37,7 +37,7 @@ inline QCoro::Task<> driveVoid(QCoro::Task<> task, Outcome* outcome)
 
 inline void spin(Outcome& outcome, int timeoutMs)
 {
-    QTest::qWaitFor([&] { return outcome.done; }, timeoutMs);
+    (void)QTest::qWaitFor([&] { return outcome.done; }, timeoutMs);
     if (outcome.error)
         std::rethrow_exception(outcome.error);
     if (!outcome.done)

@@ -1,3 +1,4 @@
+#include "app/router/router.h"
 #include "app_driver.h"
 #include "core/presentation/help_highlight_registry.h"
 #include "core/presentation/help_texts.h"
@@ -6,7 +7,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -21,25 +24,36 @@ HelpHighlightRegistry* registryOf(const QQuickItem* anyItem)
     return engine && type >= 0 ? engine->singletonInstance<HelpHighlightRegistry*>(type) : nullptr;
 }
 
-// Every control the help points at is registered, laid out, on the screen
-// that shows that help.
-void expectTargetsResolve(AppDriver& app, HelpHighlightRegistry* registry, const FeatureHelpContent& help)
+QStringList targetsOf(const FeatureHelpContent& help)
 {
-    int targets = 0;
+    QStringList names;
     for (const FeatureHelpSection& section : help.sections) {
-        if (!section.target)
-            continue;
-        ++targets;
-        const QString name = helpTargetName(*section.target);
-        EXPECT_TRUE(app.waitFor([&] { return registry->contains(name); }, 5000)) << qPrintable(name);
+        if (section.target)
+            names << helpTargetName(*section.target);
     }
-    EXPECT_GT(targets, 0) << "a help that points at nothing has no place in this check";
+    return names;
+}
+
+// Notes which of the help's targets are registered and laid out right now.
+void noteResolved(AppDriver& app, HelpHighlightRegistry* registry, const FeatureHelpContent& help, QSet<QString>& seen)
+{
+    const QStringList names = targetsOf(help);
+    // Stops early once all show; a state that shows only some waits it out.
+    (void)app.waitFor(
+        [&] { return std::all_of(names.begin(), names.end(), [&](const QString& n) { return registry->contains(n); }); },
+        3000);
+    for (const QString& name : names) {
+        if (registry->contains(name))
+            seen.insert(name);
+    }
 }
 
 } // namespace
 
-// The help of each built screen whose controls the fake platform can bring
-// up: the home screen and the desktop session stage.
+// Every control a screen's help points at is registered on that screen in one
+// of its states. Checked for the built screens whose states the fake platform
+// can bring up: the session stage (undecided, then reacted: the pass and the
+// next button take turns) and home with a memory (the preview panel).
 TEST(HelpTargets, EveryTargetOfAScreensHelpIsRegisteredOnIt)
 {
     QTemporaryDir folder;
@@ -49,13 +63,19 @@ TEST(HelpTargets, EveryTargetOfAScreensHelpIsRegisteredOnIt)
     ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
     HelpHighlightRegistry* registry = registryOf(app.find(QStringLiteral("homeQuilloButton")));
     ASSERT_NE(registry, nullptr);
-    {
-        SCOPED_TRACE("home");
-        expectTargetsResolve(app, registry, HelpTexts::home());
-    }
+
+    QSet<QString> stage;
     ASSERT_TRUE(app.startFolderSession(folder.path()));
-    {
-        SCOPED_TRACE("session stage");
-        expectTargetsResolve(app, registry, HelpTexts::quilloDesktop());
-    }
+    noteResolved(app, registry, HelpTexts::quilloDesktop(), stage);
+    ASSERT_TRUE(app.click(QStringLiteral("moodChip_happy")));
+    noteResolved(app, registry, HelpTexts::quilloDesktop(), stage);
+    for (const QString& name : targetsOf(HelpTexts::quilloDesktop()))
+        EXPECT_TRUE(stage.contains(name)) << "session stage: " << qPrintable(name);
+
+    QSet<QString> home;
+    app.services().router()->go(QStringLiteral("/"));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    noteResolved(app, registry, HelpTexts::home(), home);
+    for (const QString& name : targetsOf(HelpTexts::home()))
+        EXPECT_TRUE(home.contains(name)) << "home: " << qPrintable(name);
 }

@@ -185,11 +185,11 @@ TEST_F(PrivateBus, PickerFallsBackToItsOwnDialogOnlyWithoutAPortal)
         auto run = [](QtFilePicker* p, std::optional<std::optional<QString>>* out) -> QCoro::Task<> {
             out->emplace(co_await p->chooseFolder(QStringLiteral("フォルダを選択")));
         }(&picker, &answer);
-        QTest::qWaitFor([] { return visibleDialog() != nullptr; }, 5000);
+        (void)QTest::qWaitFor([] { return visibleDialog() != nullptr; }, 5000);
         QFileDialog* dialog = visibleDialog();
         ASSERT_NE(dialog, nullptr);
         dialog->reject();
-        QTest::qWaitFor([&] { return answer.has_value(); }, 5000);
+        (void)QTest::qWaitFor([&] { return answer.has_value(); }, 5000);
         ASSERT_TRUE(answer.has_value());
         EXPECT_FALSE(answer->has_value());
     }

@@ -42,7 +42,7 @@ QFileDialog* visibleDialog()
 
 QFileDialog* waitForDialog(int timeoutMs = 5000)
 {
-    QTest::qWaitFor([] { return visibleDialog() != nullptr; }, timeoutMs);
+    (void)QTest::qWaitFor([] { return visibleDialog() != nullptr; }, timeoutMs);
     return visibleDialog();
 }
 

@@ -36,7 +36,7 @@ ScanResult runScan(const QString& folder, bool recursive, QSet<QString> passed =
     QObject::connect(&scan, &FolderScan::photoFound, [&](const UnprocessedPhoto& p) { r.photos << p; r.order << QStringLiteral("photo"); });
     QObject::connect(&scan, &FolderScan::completed, [&](int s) { r.skipped = s; r.order << QStringLiteral("completed"); });
     scan.start();
-    QTest::qWaitFor([&] { return r.skipped >= 0; }, 20000);
+    (void)QTest::qWaitFor([&] { return r.skipped >= 0; }, 20000);
     return r;
 }
 
@@ -216,7 +216,7 @@ TEST(FolderScan, FolderDeletedWhileScanningEndsCleanly)
     QObject::connect(&scan, &FolderScan::completed, [&](int s) { skipped = s; });
     QObject::connect(&scan, &FolderScan::failed, [&](const QString&) { skipped = -2; });
     scan.start();
-    QTest::qWaitFor([&] { return skipped != -1; }, 20000);
+    (void)QTest::qWaitFor([&] { return skipped != -1; }, 20000);
     EXPECT_TRUE(removed);
     // Whatever the listing still saw is gone by the metadata pass: skipped, never delivered.
     EXPECT_GE(skipped, 0);
@@ -245,7 +245,7 @@ TEST(FolderScan, HundredThousandFilesKeepTheEventLoopRunning)
     QObject::connect(&scan, &FolderScan::completed, [&](int s) { skipped = s; });
     probe.start();
     scan.start();
-    QTest::qWaitFor([&] { return skipped >= 0; }, 120000);
+    (void)QTest::qWaitFor([&] { return skipped >= 0; }, 120000);
     EXPECT_EQ(lastCount, kFiles);
     EXPECT_EQ(skipped, kFiles);
     EXPECT_GT(ticks, 0) << "the event loop kept running during the scan";

@@ -23,7 +23,7 @@ QList<Progress> collect(Scan& scan)
     QObject::connect(&scan, &Scan::finished, [&] { done = true; });
     QObject::connect(&scan, &Scan::failed, [&](const QString&) { done = true; });
     scan.start();
-    QTest::qWaitFor([&] { return done; }, 10000);
+    (void)QTest::qWaitFor([&] { return done; }, 10000);
     return seen;
 }
 } // namespace
