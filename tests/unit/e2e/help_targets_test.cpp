@@ -1,4 +1,4 @@
-#include "app/router/router.h"
+#include "core/navigation/router.h"
 #include "app_driver.h"
 #include "core/presentation/help_highlight_registry.h"
 #include "core/presentation/help_texts.h"
