@@ -3,6 +3,7 @@
 #include "core/context/app_context.h"
 
 #include "core/platform/preferences_store.h"
+#include "core/utils/fire_and_forget.h"
 
 #include <QPointer>
 
@@ -21,10 +22,10 @@ OnboardingCompleteProvider::OnboardingCompleteProvider(PreferencesStore* prefere
 
 void OnboardingCompleteProvider::refresh()
 {
-    [](QPointer<OnboardingCompleteProvider> self) -> QCoro::Task<> {
+    fireAndForget("onboarding flag", [self = QPointer(this)]() -> QCoro::Task<> {
         if (self)
             co_await self->load();
-    }(this);
+    });
 }
 
 QCoro::Task<> OnboardingCompleteProvider::load()

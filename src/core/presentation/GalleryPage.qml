@@ -200,7 +200,7 @@ Page {
                         ShelfSectionLabel { text: "気持ちで読む"; fontSize: 16 }
                         TapRipple {
                             borderRadius: 10
-                            Rectangle { width: 150; height: 40; radius: 10; color: Qt.rgba(1, 1, 1, 0.6)
+                            Rectangle { width: 150; height: 40; radius: 10; color: Theme.wash(0.6)
                                 Text { anchors.centerIn: parent; text: "押してみる"; font: AppFonts.body(13); color: Theme.brownText } }
                         }
                     }

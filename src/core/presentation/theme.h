@@ -59,6 +59,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor diaryRule MEMBER m_diaryRule CONSTANT)
     Q_PROPERTY(QColor dialogScrim MEMBER m_dialogScrim CONSTANT)
     Q_PROPERTY(QColor hoverWash MEMBER m_hoverWash CONSTANT)
+    Q_PROPERTY(QColor paperWhite MEMBER m_paperWhite CONSTANT)
+    Q_PROPERTY(QColor bookSkin MEMBER m_bookSkin CONSTANT)
     // Sizes.
     Q_PROPERTY(qreal notificationRadius MEMBER m_notificationRadius CONSTANT)
     Q_PROPERTY(qreal notificationTextSize MEMBER m_notificationTextSize CONSTANT)
@@ -88,6 +90,17 @@ class Theme : public QObject {
     Q_PROPERTY(int hintSwapMs MEMBER m_hintSwapMs CONSTANT)
     Q_PROPERTY(int hintCycleMs MEMBER m_hintCycleMs CONSTANT)
     Q_PROPERTY(int hoverScaleMs MEMBER m_hoverScaleMs CONSTANT)
+    Q_PROPERTY(int homeRevealMs MEMBER m_homeRevealMs CONSTANT)
+    Q_PROPERTY(int menuRevealMs MEMBER m_menuRevealMs CONSTANT)
+    Q_PROPERTY(int pageSlideMs MEMBER m_pageSlideMs CONSTANT)
+    Q_PROPERTY(int quickFadeMs MEMBER m_quickFadeMs CONSTANT)
+    Q_PROPERTY(int controlFadeMs MEMBER m_controlFadeMs CONSTANT)
+    Q_PROPERTY(int closingFirstLineMs MEMBER m_closingFirstLineMs CONSTANT)
+    Q_PROPERTY(int closingPauseMs MEMBER m_closingPauseMs CONSTANT)
+    Q_PROPERTY(int closingSecondLineMs MEMBER m_closingSecondLineMs CONSTANT)
+    Q_PROPERTY(int rippleGrowMs MEMBER m_rippleGrowMs CONSTANT)
+    Q_PROPERTY(int rippleFadeMs MEMBER m_rippleFadeMs CONSTANT)
+    Q_PROPERTY(int spinnerTurnMs MEMBER m_spinnerTurnMs CONSTANT)
     // Easing curves (QEasingCurve::Type values, usable as easing.type).
     Q_PROPERTY(int easeOutCubic MEMBER m_easeOutCubic CONSTANT)
     Q_PROPERTY(int easeInOutCubic MEMBER m_easeInOutCubic CONSTANT)
@@ -129,6 +142,8 @@ public:
             + QString::number(colour.rgba(), 16).rightJustified(8, QLatin1Char('0')) + QLatin1Char('/') + path;
     }
     // A bundled Material Symbols icon in one colour.
+    // White at the given opacity: the frosted fills over photos and paper.
+    Q_INVOKABLE static QColor wash(qreal alpha) { return QColor::fromRgbF(1, 1, 1, float(alpha)); }
     Q_INVOKABLE static QString icon(const QString& name, const QColor& colour)
     {
         return tinted(QStringLiteral("Velmora/assets/icons/") + name + QStringLiteral(".svg"), colour);
@@ -182,6 +197,8 @@ private:
     QColor m_diaryRule = QColor::fromRgba(0xFFD4BCA0);
     QColor m_dialogScrim = QColor::fromRgba(0x52000000);
     QColor m_hoverWash = QColor::fromRgba(0x99FFFFFF);
+    QColor m_paperWhite = QColor::fromRgba(0xFFFFFFFF);
+    QColor m_bookSkin = QColor::fromRgba(0xFFC9A27A);
     qreal m_notificationRadius = 14;
     qreal m_notificationTextSize = 15;
     qreal m_modalRadius = 16;
@@ -209,6 +226,17 @@ private:
     int m_hintSwapMs = 500;
     int m_hintCycleMs = 3000;
     int m_hoverScaleMs = 150;
+    int m_homeRevealMs = 600;
+    int m_menuRevealMs = 400;
+    int m_pageSlideMs = 350;
+    int m_quickFadeMs = 200;
+    int m_controlFadeMs = 250;
+    int m_closingFirstLineMs = 2000;
+    int m_closingPauseMs = 500;
+    int m_closingSecondLineMs = 3000;
+    int m_rippleGrowMs = 380;
+    int m_rippleFadeMs = 420;
+    int m_spinnerTurnMs = 1000;
     int m_easeOutCubic = QEasingCurve::OutCubic;
     int m_easeInOutCubic = QEasingCurve::InOutCubic;
     int m_easeInOut = QEasingCurve::InOutQuad;

@@ -11,7 +11,7 @@ Rectangle {
     default property alias content: inner.data
 
     radius: Theme.helpCardRadius
-    color: Qt.rgba(1, 1, 1, root.hoverable && root.hovered ? 0.95 : 0.72)
+    color: Theme.wash(root.hoverable && root.hovered ? 0.95 : 0.72)
     border.width: 1
     border.color: Theme.cardBorder
     implicitWidth: inner.childrenRect.width + 2 * padding

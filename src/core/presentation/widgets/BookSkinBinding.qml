@@ -5,7 +5,7 @@ import Velmora
 Row {
     id: root
 
-    property color color: "#C9A27A"
+    property color color: Theme.bookSkin
 
     Rectangle {
         width: root.width * 4 / 7

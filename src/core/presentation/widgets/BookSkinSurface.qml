@@ -9,7 +9,7 @@ Item {
 
     // "spine", "emptySpine", "cover" or "shelf"
     property string kind: "spine"
-    property color colorTop: "#C9A27A"
+    property color colorTop: Theme.bookSkin
     property color colorBottom: colorTop
     property real radius: 2
     property color pageColor: Theme.pageBackground
@@ -61,7 +61,7 @@ Item {
     Rectangle {
         visible: root.kind === "spine"
         width: parent.width; height: 1
-        color: Qt.rgba(1, 1, 1, 0.35)
+        color: Theme.wash(0.35)
     }
     // Cover: a darker strip on the right and the bottom.
     Rectangle {
@@ -88,7 +88,7 @@ Item {
         visible: root.kind === "shelf"
         anchors.bottom: parent.bottom
         width: parent.width; height: 1
-        color: Qt.rgba(1, 1, 1, 0.35)
+        color: Theme.wash(0.35)
     }
     Item {
         id: holder

@@ -36,7 +36,7 @@ Item {
         height: parent.height * 0.9
         anchors.centerIn: parent
         radius: height / 2
-        color: Qt.rgba(1, 1, 1, 0.9 * root.backdrop)
+        color: Theme.wash(0.9 * root.backdrop)
     }
     Image {
         anchors.fill: parent

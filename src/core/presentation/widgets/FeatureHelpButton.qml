@@ -18,7 +18,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: Qt.rgba(1, 1, 1, mouse.containsMouse ? 0.8 : 0.55)
+        color: Theme.wash(mouse.containsMouse ? 0.8 : 0.55)
         border.width: 1
         border.color: Qt.rgba(Theme.cardBorder.r, Theme.cardBorder.g, Theme.cardBorder.b, 0.9)
     }

@@ -11,7 +11,7 @@ Rectangle {
     implicitWidth: text.implicitWidth + 12
     implicitHeight: text.implicitHeight + 4
     radius: 4
-    color: onDark ? Qt.rgba(1, 1, 1, 0.2) : Qt.rgba(Theme.taupe.r, Theme.taupe.g, Theme.taupe.b, 0.5)
+    color: onDark ? Theme.wash(0.2) : Qt.rgba(Theme.taupe.r, Theme.taupe.g, Theme.taupe.b, 0.5)
     Accessible.ignored: true
 
     Text {
@@ -20,6 +20,6 @@ Rectangle {
         text: root.label
         font.family: "monospace"
         font.pixelSize: AppDimensions.keyHintTextSize
-        color: root.onDark ? Qt.rgba(1, 1, 1, 0.8) : Theme.mutedText
+        color: root.onDark ? Theme.wash(0.8) : Theme.mutedText
     }
 }

@@ -75,7 +75,7 @@ Item {
                     width: 11
                     height: 11
                     sourceSize: Qt.size(22, 22)
-                    source: Theme.icon("check", "white")
+                    source: Theme.icon("check", Theme.paperWhite)
                 }
             }
         }

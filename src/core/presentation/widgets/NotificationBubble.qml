@@ -35,7 +35,7 @@ Item {
         anchors.topMargin: 16
         anchors.bottomMargin: 16
         text: root.message
-        color: "white"
+        color: Theme.paperWhite
         font: AppFonts.body(Theme.notificationTextSize, 600)
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

@@ -13,8 +13,8 @@ Popup {
     property Component builder
     property url builderUrl
     property var contentProperties: ({})
-    property color backgroundColor: "#FFFFFF"
-    property color barrierColor: "#00000000"
+    property color backgroundColor: Theme.paperWhite
+    property color barrierColor: "transparent"
     property string barrierLabel: ""
     property bool showDesktopCloseButton: false
     // {minWidth, maxWidth, minHeight, maxHeight}

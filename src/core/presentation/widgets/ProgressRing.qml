@@ -37,7 +37,7 @@ Item {
         running: root.running && root.visible
         from: 0
         to: 360
-        duration: 1000
+        duration: Theme.spinnerTurnMs
         loops: Animation.Infinite
     }
 }

@@ -44,8 +44,8 @@ Item {
     }
     ParallelAnimation {
         id: spread
-        NumberAnimation { target: splash; property: "size"; from: 0; to: 2 * Math.hypot(root.width, root.height); duration: 380; easing.type: Easing.OutCubic }
-        NumberAnimation { target: splash; property: "opacity"; from: 1; to: 0; duration: 420 }
+        NumberAnimation { target: splash; property: "size"; from: 0; to: 2 * Math.hypot(root.width, root.height); duration: Theme.rippleGrowMs; easing.type: Easing.OutCubic }
+        NumberAnimation { target: splash; property: "opacity"; from: 1; to: 0; duration: Theme.rippleFadeMs }
     }
     MouseArea {
         id: mouse

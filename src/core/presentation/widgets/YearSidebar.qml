@@ -41,7 +41,7 @@ Rectangle {
                     objectName: "yearItem" + modelData
                     width: list.width
                     height: label.implicitHeight + 36
-                    color: current ? Theme.goldLight : (mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.35) : "transparent")
+                    color: current ? Theme.goldLight : (mouse.containsMouse ? Theme.wash(0.35) : "transparent")
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData + "年"
                     Accessible.checkable: true

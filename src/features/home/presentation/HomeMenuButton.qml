@@ -32,14 +32,14 @@ Item {
         target: root
         property: "opacity"
         to: 1
-        duration: 400
+        duration: Theme.menuRevealMs
         easing.type: Theme.easeOutCubic
     }
 
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: Qt.rgba(1, 1, 1, mouse.containsMouse ? 0.5 : 0.35)
+        color: Theme.wash(mouse.containsMouse ? 0.5 : 0.35)
         border.width: 1
         border.color: Qt.rgba(Theme.cardBorder.r, Theme.cardBorder.g, Theme.cardBorder.b, 0.75)
     }

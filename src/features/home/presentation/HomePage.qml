@@ -21,7 +21,7 @@ Page {
     NumberAnimation on appearance {
         from: 0
         to: 1
-        duration: 600
+        duration: Theme.homeRevealMs
         easing.type: Theme.easeOutCubic
     }
 

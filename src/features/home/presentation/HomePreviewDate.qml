@@ -5,7 +5,7 @@ import Velmora
 Text {
     objectName: "homePreviewDate"
     font: AppFonts.letter(AppDimensions.memoryTextSize, 500)
-    color: Qt.rgba(1, 1, 1, 0.9)
+    color: Theme.wash(0.9)
     // A dark copy one pixel below keeps the date readable on light photos.
     style: Text.Raised
     styleColor: Theme.helpBarrier

@@ -3,6 +3,7 @@
 #include "core/context/app_context.h"
 #include "core/navigation/onboarding_complete_provider.h"
 #include "core/presentation/line_tails.h"
+#include "core/utils/fire_and_forget.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -183,10 +184,10 @@ void OnboardingFlow::setCompleting(bool on)
 
 void OnboardingFlow::complete()
 {
-    [](QPointer<OnboardingFlow> self) -> QCoro::Task<> {
+    fireAndForget("onboarding completion", [self = QPointer(this)]() -> QCoro::Task<> {
         if (self)
             co_await self->completeAsync();
-    }(this);
+    });
 }
 
 QCoro::Task<bool> OnboardingFlow::markOnboardingComplete()

@@ -28,7 +28,7 @@ Button {
         color: {
             if (root.filled)
                 return root.down ? Qt.darker(Theme.brownText, 1.15) : (root.hovered ? Qt.lighter(Theme.brownText, 1.1) : Theme.brownText)
-            return root.down ? Qt.rgba(1, 1, 1, 0.6) : (root.hovered ? Qt.rgba(1, 1, 1, 0.4) : "transparent")
+            return root.down ? Theme.wash(0.6) : (root.hovered ? Theme.wash(0.4) : "transparent")
         }
         border.width: root.filled ? 0 : 1
         border.color: Theme.cardBorder

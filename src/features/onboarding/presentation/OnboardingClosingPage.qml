@@ -30,18 +30,18 @@ Item {
         property: "opacity"
         from: 0
         to: 1
-        duration: 2000
+        duration: Theme.closingFirstLineMs
         easing.type: Easing.InQuad
     }
     SequentialAnimation {
         id: secondFade
-        PauseAnimation { duration: 500 }
+        PauseAnimation { duration: Theme.closingPauseMs }
         NumberAnimation {
             target: second
             property: "opacity"
             from: 0
             to: 1
-            duration: 3000
+            duration: Theme.closingSecondLineMs
             easing.type: Easing.InQuad
         }
     }

@@ -25,8 +25,8 @@ Row {
                 height: 8
                 radius: 4
                 color: slot.isCurrent ? Theme.brownText : Theme.taupe
-                Behavior on width { NumberAnimation { duration: 250 } }
-                Behavior on color { ColorAnimation { duration: 250 } }
+                Behavior on width { NumberAnimation { duration: Theme.controlFadeMs } }
+                Behavior on color { ColorAnimation { duration: Theme.controlFadeMs } }
             }
         }
     }

@@ -12,7 +12,7 @@ PhotoDisplayFrame {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(1, 1, 1, 0.35)
+        color: Theme.wash(0.35)
     }
     Item {
         id: area

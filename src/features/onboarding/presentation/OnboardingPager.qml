@@ -43,7 +43,7 @@ ListView {
         id: slide
         target: root
         property: "contentX"
-        duration: 350
+        duration: Theme.pageSlideMs
         easing.type: Easing.OutCubic
     }
     Connections {

@@ -80,7 +80,7 @@ Item {
                     // Not there on the first page, but keeps its room.
                     opacity: root.flow.onFirstPage ? 0 : 1
                     enabled: !root.flow.onFirstPage
-                    Behavior on opacity { NumberAnimation { duration: 200 } }
+                    Behavior on opacity { NumberAnimation { duration: Theme.quickFadeMs } }
                     onClicked: root.flow.prevPage()
                 }
             }
@@ -105,7 +105,7 @@ Item {
                     opacity: root.flow.onClosingPage ? 0 : 1
                     visible: opacity > 0
                     enabled: !root.flow.onClosingPage
-                    Behavior on opacity { NumberAnimation { duration: 250 } }
+                    Behavior on opacity { NumberAnimation { duration: Theme.controlFadeMs } }
                     onClicked: root.flow.nextPage()
                 }
                 OnboardingButton {
@@ -124,7 +124,7 @@ Item {
                     opacity: root.flow.onClosingPage ? 1 : 0
                     visible: opacity > 0
                     enabled: root.flow.onClosingPage && !root.flow.completing
-                    Behavior on opacity { NumberAnimation { duration: 250 } }
+                    Behavior on opacity { NumberAnimation { duration: Theme.controlFadeMs } }
                     onClicked: root.flow.complete()
                 }
             }
@@ -143,7 +143,7 @@ Item {
             padding: 8
             opacity: root.flow.onClosingPage ? 0 : 1
             enabled: !root.flow.onClosingPage && !root.flow.completing
-            Behavior on opacity { NumberAnimation { duration: 200 } }
+            Behavior on opacity { NumberAnimation { duration: Theme.quickFadeMs } }
             Accessible.role: Accessible.Button
             Accessible.name: text
             Accessible.onPressAction: if (enabled) root.flow.complete()

@@ -42,7 +42,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Theme.helpCardRadius
-        color: Qt.rgba(1, 1, 1, !root.enabled ? 0.5 : (mouse.containsMouse ? 0.95 : 0.78))
+        color: Theme.wash(!root.enabled ? 0.5 : (mouse.containsMouse ? 0.95 : 0.78))
         border.width: 1
         border.color: Theme.cardBorder
     }

@@ -66,7 +66,7 @@ FocusScope {
         width: chipRow.implicitWidth + 28
         height: chipRow.implicitHeight + 14
         radius: height / 2
-        color: Qt.rgba(1, 1, 1, 0.85)
+        color: Theme.wash(0.85)
         border.color: Theme.outlineVariant
         opacity: root.lastPart
         Row {
