@@ -83,14 +83,14 @@ void registerTypes()
 
 QVariant filtersFor(const QString& name, const QStringList& extensions)
 {
-    Filter filter { name, {} };
+    Filter filter{name, {}};
     for (const QString& ext : extensions) {
         // Globs are case-sensitive: offer both spellings.
-        filter.rules << FilterRule { 0, QStringLiteral("*.") + ext.toLower() };
+        filter.rules << FilterRule{0, QStringLiteral("*.") + ext.toLower()};
         if (ext.toLower() != ext.toUpper())
-            filter.rules << FilterRule { 0, QStringLiteral("*.") + ext.toUpper() };
+            filter.rules << FilterRule{0, QStringLiteral("*.") + ext.toUpper()};
     }
-    return QVariant::fromValue(QList<Filter> { filter });
+    return QVariant::fromValue(QList<Filter>{filter});
 }
 
 // Receives the Response signal of one request, and keeps it: it may come
@@ -159,8 +159,8 @@ QCoro::Task<PortalFileChooser::Answer> PortalFileChooser::openFolder(QWindow* pa
 {
     // Choosing folders came with version 3 of the interface.
     if (co_await version() < 3)
-        co_return Answer {};
-    const QVariantMap options { { QStringLiteral("directory"), true }, { QStringLiteral("modal"), true } };
+        co_return Answer{};
+    const QVariantMap options{{QStringLiteral("directory"), true}, {QStringLiteral("modal"), true}};
     co_return co_await request(parent, kOpenFile, title, options);
 }
 
@@ -168,8 +168,8 @@ QCoro::Task<PortalFileChooser::Answer> PortalFileChooser::openFile(
     QWindow* parent, QString title, QStringList extensions)
 {
     if (co_await version() < 1)
-        co_return Answer {};
-    QVariantMap options { { QStringLiteral("modal"), true } };
+        co_return Answer{};
+    QVariantMap options{{QStringLiteral("modal"), true}};
     if (!extensions.isEmpty())
         options.insert(QStringLiteral("filters"), filtersFor(QStringLiteral("画像"), extensions));
     co_return co_await request(parent, kOpenFile, title, options);
@@ -179,8 +179,8 @@ QCoro::Task<PortalFileChooser::Answer> PortalFileChooser::saveFile(
     QWindow* parent, QString title, QString suggestedName, QStringList extensions)
 {
     if (co_await version() < 1)
-        co_return Answer {};
-    QVariantMap options { { QStringLiteral("modal"), true }, { QStringLiteral("current_name"), suggestedName } };
+        co_return Answer{};
+    QVariantMap options{{QStringLiteral("modal"), true}, {QStringLiteral("current_name"), suggestedName}};
     if (!extensions.isEmpty())
         options.insert(QStringLiteral("filters"), filtersFor(extensions.join(QLatin1Char('/')).toUpper(), extensions));
     co_return co_await request(parent, kSaveFile, title, options);
@@ -205,7 +205,7 @@ QCoro::Task<PortalFileChooser::Answer> PortalFileChooser::request(
         m_bus.disconnect(kService, listening, kRequestInterface, QStringLiteral("Response"), &response,
             SLOT(onResponse(uint, QVariantMap)));
         qWarning("file chooser portal: %s", qPrintable(handle.error().message()));
-        co_return Answer {};
+        co_return Answer{};
     }
     // Older portals name the request differently.
     if (handle.value().path() != listening) {
@@ -223,11 +223,11 @@ QCoro::Task<PortalFileChooser::Answer> PortalFileChooser::request(
     // 0: chosen, 1: cancelled by the user, 2: ended another way.
     const QStringList uris = response.results.value(QStringLiteral("uris")).toStringList();
     if (response.code != 0 || uris.isEmpty())
-        co_return Answer { Outcome::Cancelled, {} };
+        co_return Answer{Outcome::Cancelled, {}};
     const QUrl url(uris.constFirst());
     if (!url.isLocalFile())
-        co_return Answer { Outcome::Cancelled, {} };
-    co_return Answer { Outcome::Chosen, url.toLocalFile() };
+        co_return Answer{Outcome::Cancelled, {}};
+    co_return Answer{Outcome::Chosen, url.toLocalFile()};
 }
 
 } // namespace velmora

@@ -4,9 +4,9 @@
 #include "core/photo/photo_image_provider.h"
 #include "core/platform/platform_registry.h"
 #include "core/platform/screen_info.h"
-#include "core/presentation/tint_image_provider.h"
 #include "core/presentation/app_dimensions.h"
 #include "core/presentation/app_fonts.h"
+#include "core/presentation/tint_image_provider.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -21,7 +21,6 @@ void qml_register_types_Velmora();
 
 namespace velmora {
 
-
 int AppUi::installJapanese()
 {
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
@@ -32,7 +31,7 @@ int AppUi::installJapanese()
     for (const char* name : {"qtbase", "qtdeclarative"}) {
         auto* translator = new QTranslator(QCoreApplication::instance());
         if (translator->load(QLocale(QLocale::Japanese), QLatin1String(name), QStringLiteral("_"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(translator);
             ++installed;
         } else {
@@ -83,12 +82,13 @@ bool AppUi::start(QQuickWindow* window)
         dimensions->setSystemTextScale(screen->textScaleFactor());
     if (dimensions && fonts) {
         fonts->setTextScale(dimensions->textScale());
-        connect(dimensions, &AppDimensions::textScaleChanged, fonts, [dimensions, fonts] { fonts->setTextScale(dimensions->textScale()); });
+        connect(dimensions, &AppDimensions::textScaleChanged, fonts,
+            [dimensions, fonts] { fonts->setTextScale(dimensions->textScale()); });
     }
 
     // Qt.quit() only asks the engine; the application is ours to end.
-    connect(m_engine.get(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit,
-        Qt::QueuedConnection);
+    connect(
+        m_engine.get(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 
     QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Velmora/app/VelmoraApp.qml")));
     QObject* object = component.beginCreate(m_engine->rootContext());

@@ -3,9 +3,9 @@
 #include "app/app_services.h"
 #include "app/app_ui.h"
 #include "app/dev_options.h"
-#include "core/navigation/router.h"
 #include "app/startup_sequence.h"
 #include "core/maintenance/startup_maintenance.h"
+#include "core/navigation/router.h"
 #include "core/platform/platform_registry.h"
 #include "core/platform/window_manager.h"
 #include "core/utils/local_time_zone.h"
@@ -58,8 +58,8 @@ void applyDevOptions(const DevOptions& options, AppServices& services, QQuickWin
     if (!options.route.isEmpty())
         services.router()->go(options.route, options.extra.isEmpty() ? QVariant() : QVariant(options.extra));
     if (!options.clickObjectName.isEmpty() && window) {
-        QTimer::singleShot(options.delayMs / 2, window,
-                           [window, name = options.clickObjectName] { clickItem(window, name); });
+        QTimer::singleShot(
+            options.delayMs / 2, window, [window, name = options.clickObjectName] { clickItem(window, name); });
     }
     if (!options.screenshotPath.isEmpty() && window) {
         QTimer::singleShot(options.delayMs, window, [window, path = options.screenshotPath] {

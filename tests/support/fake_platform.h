@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/platform/persistent_access.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/keychain_store.h"
 #include "core/platform/package_info.h"
+#include "core/platform/persistent_access.h"
 #include "core/platform/photo_library_service.h"
 #include "core/platform/platform_registry.h"
 #include "core/platform/preferences_store.h"
@@ -31,13 +31,17 @@ struct CallLog {
 class FakeFilePicker : public FilePicker {
     Q_OBJECT
 public:
-    explicit FakeFilePicker(CallLog* log) : m_log(log) {}
+    explicit FakeFilePicker(CallLog* log)
+        : m_log(log)
+    {
+    }
     std::optional<QString> folderAnswer;
     std::optional<QString> fileAnswer;
     std::optional<QString> saveAnswer;
     QCoro::Task<std::optional<QString>> chooseFolder(QString title) override;
     QCoro::Task<std::optional<QString>> chooseFile(QString title, QStringList extensions) override;
-    QCoro::Task<std::optional<QString>> chooseSaveLocation(QString title, QString name, QStringList extensions) override;
+    QCoro::Task<std::optional<QString>> chooseSaveLocation(
+        QString title, QString name, QStringList extensions) override;
 
 private:
     CallLog* m_log;
@@ -46,7 +50,10 @@ private:
 class FakeKeychain : public KeychainStore {
     Q_OBJECT
 public:
-    explicit FakeKeychain(CallLog* log) : m_log(log) {}
+    explicit FakeKeychain(CallLog* log)
+        : m_log(log)
+    {
+    }
     QHash<QString, QString> items;
     bool failing = false;
     QCoro::Task<std::optional<QString>> read(QString key) override;
@@ -61,7 +68,10 @@ private:
 class FakePersistentAccess : public PersistentAccess {
     Q_OBJECT
 public:
-    explicit FakePersistentAccess(CallLog* log) : m_log(log) {}
+    explicit FakePersistentAccess(CallLog* log)
+        : m_log(log)
+    {
+    }
     QStringList gone;
     bool refuseCreate = false;
     bool throwOnResolve = false;
@@ -116,7 +126,10 @@ public:
 class FakePreferences : public PreferencesStore {
     Q_OBJECT
 public:
-    explicit FakePreferences(CallLog* log) : m_log(log) {}
+    explicit FakePreferences(CallLog* log)
+        : m_log(log)
+    {
+    }
     QHash<QString, QVariant> values;
     bool failing = false;
     int writes = 0;

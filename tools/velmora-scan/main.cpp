@@ -6,9 +6,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <cstdio>
 
 using namespace velmora;
@@ -59,15 +59,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "photos %d skipped %d wall_ms %.1f max_loop_busy_ms %.2f\n", photos, skipped,
             wall.nsecsElapsed() / 1e6, qMax<qint64>(0, worstGapNs - 1000000) / 1e6);
     });
-    QObject::connect(&scan, &FolderScan::counting,
-                     [](int count) { printLine({{"event", "counting"}, {"count", count}}); });
+    QObject::connect(&scan, &FolderScan::counting, [](int count) {
+        printLine({{"event", "counting"}, {"count", count}});
+    });
     QObject::connect(&scan, &FolderScan::resolving, [] { printLine({{"event", "resolving"}}); });
     QObject::connect(&scan, &FolderScan::photoFound, [](const UnprocessedPhoto& p) {
-        printLine({{"event", "photo"},
-                   {"path", p.photo.localPath.value_or(QString())},
-                   {"takenAt", p.takenAt.toString(Qt::ISODate)},
-                   {"width", p.photo.width},
-                   {"height", p.photo.height}});
+        printLine({{"event", "photo"}, {"path", p.photo.localPath.value_or(QString())},
+            {"takenAt", p.takenAt.toString(Qt::ISODate)}, {"width", p.photo.width}, {"height", p.photo.height}});
     });
     QObject::connect(&scan, &FolderScan::completed, [](int skipped) {
         printLine({{"event", "completed"}, {"skipped", skipped}});

@@ -25,7 +25,8 @@ QList<RouteDefinition> buildTable()
 {
     QList<RouteDefinition> t;
     auto add = [&t](QString pattern, QString screen, QString parent) -> RouteDefinition& {
-        t.append(RouteDefinition{std::move(pattern), std::move(screen), kPlaceholder, std::move(parent), false, false, false, {}, {}});
+        t.append(RouteDefinition{
+            std::move(pattern), std::move(screen), kPlaceholder, std::move(parent), false, false, false, {}, {}});
         return t.last();
     };
     auto& home = add(QStringLiteral("/"), QStringLiteral("HomePage"), {});
@@ -34,22 +35,22 @@ QList<RouteDefinition> buildTable()
     const QString onboardingPage = QStringLiteral("features/onboarding/presentation/OnboardingPage.qml");
     add(QStringLiteral("/onboarding"), QStringLiteral("OnboardingPage"), {}).page = onboardingPage;
     add(QStringLiteral("/onboarding/replay"), QStringLiteral("OnboardingPage"), {}).page = onboardingPage;
-    add(QStringLiteral("/quillo"), QStringLiteral("QuilloModeSelectPage"), QStringLiteral("/")).page =
-        QStringLiteral("features/quillo/presentation/QuilloModeSelectPage.qml");
-    add(QStringLiteral("/quillo/auto"), QStringLiteral("QuilloPage"), QStringLiteral("/quillo")).page =
-        QStringLiteral("features/quillo/presentation/QuilloPage.qml");
-    add(QStringLiteral("/quillo/period"), QStringLiteral("YearSelectPage"), QStringLiteral("/quillo")).page =
-        QStringLiteral("features/quillo/presentation/YearSelectPage.qml");
-    auto& periodYear = add(QStringLiteral("/quillo/period/:year"), QStringLiteral("PeriodSelectPage"),
-                           QStringLiteral("/quillo/period"));
+    add(QStringLiteral("/quillo"), QStringLiteral("QuilloModeSelectPage"), QStringLiteral("/")).page
+        = QStringLiteral("features/quillo/presentation/QuilloModeSelectPage.qml");
+    add(QStringLiteral("/quillo/auto"), QStringLiteral("QuilloPage"), QStringLiteral("/quillo")).page
+        = QStringLiteral("features/quillo/presentation/QuilloPage.qml");
+    add(QStringLiteral("/quillo/period"), QStringLiteral("YearSelectPage"), QStringLiteral("/quillo")).page
+        = QStringLiteral("features/quillo/presentation/YearSelectPage.qml");
+    auto& periodYear = add(
+        QStringLiteral("/quillo/period/:year"), QStringLiteral("PeriodSelectPage"), QStringLiteral("/quillo/period"));
     periodYear.page = QStringLiteral("features/quillo/presentation/PeriodSelectPage.qml");
     periodYear.redirect = [](const RouteMatch& m) -> std::optional<QString> {
         if (periodYearFromPath(m.params.value(QStringLiteral("year")).toString()))
             return std::nullopt;
         return QStringLiteral("/quillo/period");
     };
-    add(QStringLiteral("/quillo/pick"), QStringLiteral("PhotoPickerPage"), QStringLiteral("/quillo")).page =
-        QStringLiteral("features/quillo/presentation/PhotoPickerPage.qml");
+    add(QStringLiteral("/quillo/pick"), QStringLiteral("PhotoPickerPage"), QStringLiteral("/quillo")).page
+        = QStringLiteral("features/quillo/presentation/PhotoPickerPage.qml");
     add(QStringLiteral("/quillo/passed-bookshelf"), QStringLiteral("PassedBookshelfPage"), QStringLiteral("/quillo"));
     auto& memories = add(QStringLiteral("/memories"), QStringLiteral("MemoryListPage"), QStringLiteral("/"));
     memories.autoReconcile = memories.reconcileAfterFirstFrame = true;
@@ -61,7 +62,8 @@ QList<RouteDefinition> buildTable()
             return QuilloRouteArgs{QuilloMode::Passed, std::nullopt, year, month}.toQuilloPath();
         return QStringLiteral("/memories");
     };
-    auto& detail = add(QStringLiteral("/memories/:photoId"), QStringLiteral("MemoryDetailPage"), QStringLiteral("/memories"));
+    auto& detail
+        = add(QStringLiteral("/memories/:photoId"), QStringLiteral("MemoryDetailPage"), QStringLiteral("/memories"));
     detail.autoReconcile = true;
     detail.accepts = [](const RouteMatch& m) {
         const auto photoId = parsePhotoId(m.params.value(QStringLiteral("photoId")).toString());
@@ -73,7 +75,8 @@ QList<RouteDefinition> buildTable()
     gallery.page = QStringLiteral("core/presentation/GalleryPage.qml");
     gallery.developerOnly = true;
     // The meaning editor on its own, until the screens that open it exist:
-    auto& addMeaning = add(QStringLiteral("/dev/add-meaning"), QStringLiteral("AddMeaningDevPage"), QStringLiteral("/"));
+    auto& addMeaning
+        = add(QStringLiteral("/dev/add-meaning"), QStringLiteral("AddMeaningDevPage"), QStringLiteral("/"));
     addMeaning.page = QStringLiteral("features/add_meaning/presentation/AddMeaningDevPage.qml");
     addMeaning.developerOnly = true;
     return t;

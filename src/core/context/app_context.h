@@ -35,18 +35,13 @@ public:
     [[nodiscard]] virtual const LaunchOptions& launchOptions() const = 0;
 
     // A service that a feature shares across its screens, registered by the composition root.
-    template <class T>
-    [[nodiscard]] T* shared() const
-    {
-        return static_cast<T*>(sharedObject(T::staticMetaObject));
-    }
+    template <class T> [[nodiscard]] T* shared() const { return static_cast<T*>(sharedObject(T::staticMetaObject)); }
 
     // Makes this the context of the engine's QML objects; it must outlive the engine's objects.
     void attachTo(QQmlEngine* engine);
     [[nodiscard]] static AppContext* of(const QQmlEngine* engine);
     // A service handed to QML as a singleton that stays owned by the context.
-    template <class T>
-    static T* singleton(QQmlEngine* engine, T* (AppContext::*getter)() const)
+    template <class T> static T* singleton(QQmlEngine* engine, T* (AppContext::*getter)() const)
     {
         AppContext* context = of(engine);
         return context ? static_cast<T*>(keepOwned((context->*getter)())) : nullptr;

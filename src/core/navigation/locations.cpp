@@ -26,7 +26,7 @@ QString periodYearLocation(int year)
 
 QString folderSessionLocation()
 {
-    return QuilloRouteArgs {}.toQuilloPath();
+    return QuilloRouteArgs{}.toQuilloPath();
 }
 
 QString Locations::memoryDetail(qint64 photoId, qint64 bookId)

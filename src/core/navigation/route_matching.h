@@ -11,13 +11,13 @@ namespace velmora {
 
 // What a matched location shows.
 struct RouteMatch {
-    QString location;           // path and query as navigated
+    QString location; // path and query as navigated
     QString path;
-    QString pattern;            // e.g. "/quillo/period/:year"; empty when nothing matched
-    QVariantMap params;         // path parameters
+    QString pattern; // e.g. "/quillo/period/:year"; empty when nothing matched
+    QVariantMap params; // path parameters
     QMap<QString, QString> query;
-    QString screen;             // name of the screen shown
-    QString page;               // QML file under qrc:/Velmora/
+    QString screen; // name of the screen shown
+    QString page; // QML file under qrc:/Velmora/
     bool autoReconcile = false; // wrapped in the account reconcile host
     bool reconcileAfterFirstFrame = false;
 };

@@ -114,7 +114,8 @@ void Router::go(const QString& location, const QVariant& extra)
         const RouteDefinition* parentRoute = m_routes.byPattern(route->parent);
         if (!parentRoute)
             break;
-        stack.prepend(makeEntry(m_routes.match(fillPattern(parentRoute->pattern, target.params), m_developerRoutes), {}));
+        stack.prepend(
+            makeEntry(m_routes.match(fillPattern(parentRoute->pattern, target.params), m_developerRoutes), {}));
         route = parentRoute;
     }
     m_stack = stack;

@@ -10,8 +10,8 @@ namespace velmora {
 // by them. Compared without regard to case.
 enum class SizeReader {
     Header, // the leading bytes (image_header_parser)
-    Heif,   // the HEIF box structure
-    None,   // the size is not read from the file
+    Heif, // the HEIF box structure
+    None, // the size is not read from the file
 };
 
 struct ImageExtension {
@@ -20,9 +20,15 @@ struct ImageExtension {
 };
 
 inline constexpr ImageExtension kImageExtensions[] = {
-    {"jpg", SizeReader::Header},  {"jpeg", SizeReader::Header}, {"png", SizeReader::Header},
-    {"heic", SizeReader::Heif},   {"heif", SizeReader::Heif},   {"gif", SizeReader::Header},
-    {"webp", SizeReader::Header}, {"bmp", SizeReader::Header},  {"tiff", SizeReader::None},
+    {"jpg", SizeReader::Header},
+    {"jpeg", SizeReader::Header},
+    {"png", SizeReader::Header},
+    {"heic", SizeReader::Heif},
+    {"heif", SizeReader::Heif},
+    {"gif", SizeReader::Header},
+    {"webp", SizeReader::Header},
+    {"bmp", SizeReader::Header},
+    {"tiff", SizeReader::None},
     {"tif", SizeReader::None},
 };
 

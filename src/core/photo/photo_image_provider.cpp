@@ -141,8 +141,8 @@ private:
 
 class DecodeJob : public QRunnable {
 public:
-    DecodeJob(QString path, QSize requestedSize, std::shared_ptr<PhotoImageCache> cache,
-        std::shared_ptr<ResponseLink> link)
+    DecodeJob(
+        QString path, QSize requestedSize, std::shared_ptr<PhotoImageCache> cache, std::shared_ptr<ResponseLink> link)
         : m_path(std::move(path))
         , m_requestedSize(requestedSize)
         , m_cache(std::move(cache))

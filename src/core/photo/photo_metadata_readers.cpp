@@ -3,8 +3,8 @@
 #include "core/photo/exif_date_parser.h"
 #include "core/photo/file_byte_source.h"
 #include "core/photo/heif_box_parser.h"
-#include "core/photo/image_header_parser.h"
 #include "core/photo/image_extensions.h"
+#include "core/photo/image_header_parser.h"
 
 #include <QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>

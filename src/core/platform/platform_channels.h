@@ -14,6 +14,6 @@ inline constexpr char Preferences[] = "velmora/preferences";
 inline constexpr char UrlOpener[] = "velmora/url_opener";
 inline constexpr char WindowManager[] = "velmora/window_manager";
 
-inline constexpr const char* kAll[] = {FilePicker, Keychain, PersistentAccess, PackageInfo, PhotoLibrary, ScreenInfo, Share,
-    Preferences, UrlOpener, WindowManager};
+inline constexpr const char* kAll[] = {FilePicker, Keychain, PersistentAccess, PackageInfo, PhotoLibrary, ScreenInfo,
+    Share, Preferences, UrlOpener, WindowManager};
 } // namespace velmora::channels

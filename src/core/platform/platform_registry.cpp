@@ -1,9 +1,9 @@
 #include "core/platform/platform_registry.h"
 
-#include "core/platform/persistent_access.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/keychain_store.h"
 #include "core/platform/package_info.h"
+#include "core/platform/persistent_access.h"
 #include "core/platform/photo_library_service.h"
 #include "core/platform/platform_channels.h"
 #include "core/platform/preferences_store.h"

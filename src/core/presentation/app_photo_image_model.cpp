@@ -14,8 +14,8 @@ AppPhotoImageModel::AppPhotoImageModel(QObject* parent)
 
 void AppPhotoImageModel::setSource(const AppPhotoSource& source)
 {
-    const AppPhotoSource next = AppPhotoSource::of(source.assetIdText(), source.localPathText(), source.widthValue(),
-        source.heightValue(), source.rotation);
+    const AppPhotoSource next = AppPhotoSource::of(
+        source.assetIdText(), source.localPathText(), source.widthValue(), source.heightValue(), source.rotation);
     if (next == m_source)
         return;
     const bool fileChanged = next.assetId != m_source.assetId || next.localPath != m_source.localPath;

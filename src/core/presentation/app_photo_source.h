@@ -30,8 +30,8 @@ public:
     int rotation = 0; // clockwise degrees: 0, 90, 180 or 270
 
     // Empty texts and sizes of 0 or less count as none.
-    [[nodiscard]] static AppPhotoSource of(const QString& assetId, const QString& localPath, int width, int height,
-        int rotation);
+    [[nodiscard]] static AppPhotoSource of(
+        const QString& assetId, const QString& localPath, int width, int height, int rotation);
 
     [[nodiscard]] QString assetIdText() const { return assetId.value_or(QString()); }
     [[nodiscard]] QString localPathText() const { return localPath.value_or(QString()); }

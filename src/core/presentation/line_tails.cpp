@@ -17,8 +17,8 @@ bool breaksAnywhere(char32_t c)
     if (script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana)
         return true;
     // CJK punctuation, the long vowel mark and full-width forms.
-    return (c >= 0x3000 && c <= 0x303F) || (c >= 0x30FB && c <= 0x30FC) || (c >= 0xFF01 && c <= 0xFF60)
-        || c == 0x2026 || c == 0x2025;
+    return (c >= 0x3000 && c <= 0x303F) || (c >= 0x30FB && c <= 0x30FC) || (c >= 0xFF01 && c <= 0xFF60) || c == 0x2026
+        || c == 0x2025;
 }
 
 bool isPunctuation(char32_t c)
@@ -33,9 +33,11 @@ QString joinParagraphTail(const QString& paragraph, int tail)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, paragraph);
     for (qsizetype at = 0; at >= 0 && at < paragraph.size(); at = finder.toNextBoundary())
         starts.append(at);
-    auto firstCodePoint = [&](qsizetype cluster) { return paragraph.at(starts[cluster]).isHighSurrogate() && starts[cluster] + 1 < paragraph.size()
+    auto firstCodePoint = [&](qsizetype cluster) {
+        return paragraph.at(starts[cluster]).isHighSurrogate() && starts[cluster] + 1 < paragraph.size()
             ? QChar::surrogateToUcs4(paragraph.at(starts[cluster]), paragraph.at(starts[cluster] + 1))
-            : char32_t(paragraph.at(starts[cluster]).unicode()); };
+            : char32_t(paragraph.at(starts[cluster]).unicode());
+    };
 
     qsizetype first = starts.size();
     int taken = 0;

@@ -3,12 +3,12 @@
 #include "features/add_meaning/presentation/add_meaning_editor_model.h"
 #include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
 
-#include <QCoroSignal>
 #include <QCoreApplication>
+#include <QCoroSignal>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace velmora;
 
@@ -34,7 +34,11 @@ public:
     };
     QList<Call> calls;
     Gate gate;
-    void release() { gate.open = true; gate.release(); }
+    void release()
+    {
+        gate.open = true;
+        gate.release();
+    }
     std::function<void()> fail; // throws, when set
     QString storedMood;
     Gate moodGate;

@@ -25,7 +25,8 @@ protected:
 
     qint64 scalar(const QString& query, SqlParams params = {})
     {
-        return await(m_db->run([query, params](SqlConnection& c) { return c.selectInteger(query, params).value_or(-1); }));
+        return await(
+            m_db->run([query, params](SqlConnection& c) { return c.selectInteger(query, params).value_or(-1); }));
     }
     QString text(const QString& query, SqlParams params = {})
     {
@@ -89,7 +90,8 @@ TEST_F(AddMeaningRepositoryTest, RefusedSavesWriteNothing)
     blankSource.localPath = QStringLiteral("   ");
     const std::vector<Case> cases = {
         {"blank body, no mood", QStringLiteral(" \n\n  "), QString(), photoAt(QStringLiteral("/p/a.jpg")), kEmpty},
-        {"blank body, blank mood", QStringLiteral("\t"), QStringLiteral(" "), photoAt(QStringLiteral("/p/a.jpg")), kEmpty},
+        {"blank body, blank mood", QStringLiteral("\t"), QStringLiteral(" "), photoAt(QStringLiteral("/p/a.jpg")),
+            kEmpty},
         {"empty asset id and a path of spaces", QStringLiteral("海"), QString(), blankSource, kNoSource},
         {"no source at all", QStringLiteral("海"), QString(), NewPhotoData{}, kNoSource},
     };
@@ -102,7 +104,8 @@ TEST_F(AddMeaningRepositoryTest, RefusedSavesWriteNothing)
 
 TEST_F(AddMeaningRepositoryTest, BlankBodyWithAMoodSavesTheMoodAlone)
 {
-    await(m_repository->saveNewMemory(QStringLiteral("  \n "), QStringLiteral(" happy "), photoAt(QStringLiteral("/p/a.jpg"))));
+    await(m_repository->saveNewMemory(
+        QStringLiteral("  \n "), QStringLiteral(" happy "), photoAt(QStringLiteral("/p/a.jpg"))));
     EXPECT_EQ(text(QStringLiteral("SELECT body || '|' || mood FROM meanings")), QStringLiteral("|happy"));
 }
 
@@ -118,7 +121,8 @@ TEST_F(AddMeaningRepositoryTest, SavingWordsCreatesThePhotoAndStopsItBeingPassed
 
     EXPECT_EQ(text(QStringLiteral("SELECT local_path || '|' || width || 'x' || height || '|' || title FROM photos")),
         path + QStringLiteral("|4000x3000|IMG_1.jpg"));
-    EXPECT_EQ(text(QStringLiteral("SELECT body || '|' || mood FROM meanings")), QStringLiteral("海がきれいだった|calm"));
+    EXPECT_EQ(
+        text(QStringLiteral("SELECT body || '|' || mood FROM meanings")), QStringLiteral("海がきれいだった|calm"));
     EXPECT_EQ(text(QStringLiteral("SELECT local_path FROM passed_photos")), QStringLiteral("/photos/2024/IMG_2.jpg"));
 }
 
@@ -145,7 +149,8 @@ TEST_F(AddMeaningRepositoryTest, AFailingStoreLeavesEverythingAsItWas)
     await(std::move(react));
     auto pass = m_db->passedPhotosDao().passPhoto(LocalPathSourceKey{path});
     await(std::move(pass));
-    sql(QStringLiteral("CREATE TRIGGER refuse_unpass BEFORE DELETE ON passed_photos BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    sql(QStringLiteral(
+        "CREATE TRIGGER refuse_unpass BEFORE DELETE ON passed_photos BEGIN SELECT RAISE(ABORT, 'disk'); END"));
 
     EXPECT_EQ(failureOf(m_repository->saveNewMemory(QStringLiteral("words"), QString(), photoAt(path))), kPersistence);
     EXPECT_EQ(text(QStringLiteral("SELECT body || '|' || mood FROM meanings")), QStringLiteral("|tear"));
@@ -154,7 +159,8 @@ TEST_F(AddMeaningRepositoryTest, AFailingStoreLeavesEverythingAsItWas)
     // A new photo: no row may stay behind either.
     auto passNew = m_db->passedPhotosDao().passPhoto(LocalPathSourceKey{QStringLiteral("/photos/new.jpg")});
     await(std::move(passNew));
-    EXPECT_EQ(failureOf(m_repository->saveNewMemory(QStringLiteral("words"), QString(), photoAt(QStringLiteral("/photos/new.jpg")))),
+    EXPECT_EQ(failureOf(m_repository->saveNewMemory(
+                  QStringLiteral("words"), QString(), photoAt(QStringLiteral("/photos/new.jpg")))),
         kPersistence);
     EXPECT_EQ(count("photos"), 1);
     EXPECT_EQ(count("meanings"), 1);
@@ -169,7 +175,8 @@ TEST_F(AddMeaningRepositoryTest, AppendingConsumesTheReactionAndAnswersTheNewId)
     EXPECT_EQ(await(m_repository->findCurrentReactionMood(1)), QStringLiteral("funny"));
 
     const qint64 id = await(m_repository->addMeaningToExisting(QStringLiteral(" 続き "), QStringLiteral("funny"), 1));
-    EXPECT_EQ(text(QStringLiteral("SELECT body || '|' || mood FROM meanings WHERE id = ?"), {id}), QStringLiteral("続き|funny"));
+    EXPECT_EQ(text(QStringLiteral("SELECT body || '|' || mood FROM meanings WHERE id = ?"), {id}),
+        QStringLiteral("続き|funny"));
     EXPECT_EQ(count("meanings"), 1);
     EXPECT_EQ(await(m_repository->findCurrentReactionMood(1)), QString());
 

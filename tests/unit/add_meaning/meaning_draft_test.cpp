@@ -37,7 +37,8 @@ TEST(MeaningBodyRules, LengthIsCountedAfterTrimmingInCodeUnits)
 
 TEST(MeaningBodyRules, NormalisingRefusesOnlyWhenBothAreBlank)
 {
-    EXPECT_THROW((void)normaliseMeaningInput(QStringLiteral(" \n\u3000\t"), QStringLiteral(" ")), EmptyMeaningInputError);
+    EXPECT_THROW(
+        (void)normaliseMeaningInput(QStringLiteral(" \n\u3000\t"), QStringLiteral(" ")), EmptyMeaningInputError);
     const NormalisedMeaningInput moodOnly = normaliseMeaningInput(QStringLiteral(" \n "), QStringLiteral(" calm "));
     EXPECT_EQ(moodOnly.body, QString());
     EXPECT_EQ(moodOnly.mood, QStringLiteral("calm"));

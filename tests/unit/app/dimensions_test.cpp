@@ -43,15 +43,33 @@ TEST(Dimensions, EveryPropertyReadsItsOwnFieldOfTheCurrentSet)
     using Field = qreal AppDimensionSet::*;
     const std::pair<const char*, Field> fields[] = {
 #define VELMORA_FIELD(name) {#name, &AppDimensionSet::name}
-        VELMORA_FIELD(headlineSize), VELMORA_FIELD(subheadlineSize), VELMORA_FIELD(buttonTextSize),
-        VELMORA_FIELD(captionTextSize), VELMORA_FIELD(cardTitleSize), VELMORA_FIELD(cardCaptionSize),
-        VELMORA_FIELD(memoryTextSize), VELMORA_FIELD(keyHintTextSize), VELMORA_FIELD(letterTextSize),
-        VELMORA_FIELD(shelfCaptionSize), VELMORA_FIELD(pagePaddingLeft), VELMORA_FIELD(pagePaddingTop),
-        VELMORA_FIELD(pagePaddingRight), VELMORA_FIELD(pagePaddingBottom), VELMORA_FIELD(sectionGap),
-        VELMORA_FIELD(cardPadding), VELMORA_FIELD(buttonGap), VELMORA_FIELD(menuButtonMinHeight),
-        VELMORA_FIELD(menuButtonTopPadding), VELMORA_FIELD(shelfIconSize), VELMORA_FIELD(menuButtonImageSize),
-        VELMORA_FIELD(cornerRadius), VELMORA_FIELD(contentMaxWidth), VELMORA_FIELD(appBarHeight),
-        VELMORA_FIELD(appBarTitleSize), VELMORA_FIELD(appBarActionGap), VELMORA_FIELD(appBarIconSize),
+        VELMORA_FIELD(headlineSize),
+        VELMORA_FIELD(subheadlineSize),
+        VELMORA_FIELD(buttonTextSize),
+        VELMORA_FIELD(captionTextSize),
+        VELMORA_FIELD(cardTitleSize),
+        VELMORA_FIELD(cardCaptionSize),
+        VELMORA_FIELD(memoryTextSize),
+        VELMORA_FIELD(keyHintTextSize),
+        VELMORA_FIELD(letterTextSize),
+        VELMORA_FIELD(shelfCaptionSize),
+        VELMORA_FIELD(pagePaddingLeft),
+        VELMORA_FIELD(pagePaddingTop),
+        VELMORA_FIELD(pagePaddingRight),
+        VELMORA_FIELD(pagePaddingBottom),
+        VELMORA_FIELD(sectionGap),
+        VELMORA_FIELD(cardPadding),
+        VELMORA_FIELD(buttonGap),
+        VELMORA_FIELD(menuButtonMinHeight),
+        VELMORA_FIELD(menuButtonTopPadding),
+        VELMORA_FIELD(shelfIconSize),
+        VELMORA_FIELD(menuButtonImageSize),
+        VELMORA_FIELD(cornerRadius),
+        VELMORA_FIELD(contentMaxWidth),
+        VELMORA_FIELD(appBarHeight),
+        VELMORA_FIELD(appBarTitleSize),
+        VELMORA_FIELD(appBarActionGap),
+        VELMORA_FIELD(appBarIconSize),
         VELMORA_FIELD(appBarLeadingWidth),
 #undef VELMORA_FIELD
     };
@@ -59,7 +77,8 @@ TEST(Dimensions, EveryPropertyReadsItsOwnFieldOfTheCurrentSet)
     ASSERT_EQ(std::size(fields) * sizeof(qreal), sizeof(AppDimensionSet));
 
     AppDimensions dims;
-    for (const auto& [width, set] : {std::pair{1200.0, &AppDimensionSet::desktop}, {600.0, &AppDimensionSet::compact}}) {
+    for (const auto& [width, set] :
+        {std::pair{1200.0, &AppDimensionSet::desktop}, {600.0, &AppDimensionSet::compact}}) {
         dims.setWindowWidth(width);
         for (const auto& [name, field] : fields) {
             EXPECT_GT(set->*field, 0) << name;

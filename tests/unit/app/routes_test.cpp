@@ -1,9 +1,9 @@
 #include "app/router/route_table.h"
-#include "core/navigation/onboarding_complete_provider.h"
-#include "core/navigation/router.h"
 #include "core/navigation/detail_scope.h"
 #include "core/navigation/locations.h"
+#include "core/navigation/onboarding_complete_provider.h"
 #include "core/navigation/quillo_route_args.h"
+#include "core/navigation/router.h"
 #include "support/fake_platform.h"
 #include "support/test_async.h"
 

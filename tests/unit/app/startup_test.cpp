@@ -42,8 +42,8 @@ TEST(Startup, GrantsAreRestoredThenTheUiIsBuiltBeforeTheWindowShows)
     ASSERT_TRUE(uiStarted);
     const QStringList expected = {QStringLiteral("grant.start /photos"), QStringLiteral("window.init"),
         QStringLiteral("window.ready"), QStringLiteral("window.unmaximize"), QStringLiteral("window.size 1200x800"),
-        QStringLiteral("window.minSize 800x500@1"), QStringLiteral("window.title Velmora"),
-        QStringLiteral("ui.start"), QStringLiteral("window.show"), QStringLiteral("window.focus")};
+        QStringLiteral("window.minSize 800x500@1"), QStringLiteral("window.title Velmora"), QStringLiteral("ui.start"),
+        QStringLiteral("window.show"), QStringLiteral("window.focus")};
     qsizetype last = -1;
     for (const QString& step : expected) {
         const qsizetype at = platform.log.indexOf(step);

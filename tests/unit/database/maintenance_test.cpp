@@ -2,8 +2,8 @@
 #include "core/io/export_scratch.h"
 #include "core/maintenance/local_photo_sweep.h"
 #include "core/maintenance/startup_maintenance.h"
-#include "support/test_async.h"
 #include "support/temp_files.h"
+#include "support/test_async.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/router/route_table.h"
-#include "core/navigation/router.h"
 #include "app_driver.h"
+#include "core/navigation/router.h"
 
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -52,7 +52,7 @@ TEST(AllRoutes, EveryPageLoadsWithoutQmlErrors)
     ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
     app.services().router()->setDeveloperRoutes(true);
     messages.take();
-    for (const int width : { 1200, 799 }) {
+    for (const int width : {1200, 799}) {
         app.window()->resize(width, 800);
         for (const RouteDefinition& route : routeTable()) {
             const QString location = concreteLocation(route.pattern);

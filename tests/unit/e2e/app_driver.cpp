@@ -1,7 +1,7 @@
 #include "app_driver.h"
 
-#include "core/navigation/router.h"
 #include "core/config/app_config.h"
+#include "core/navigation/router.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>

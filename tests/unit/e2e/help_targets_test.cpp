@@ -1,5 +1,5 @@
-#include "core/navigation/router.h"
 #include "app_driver.h"
+#include "core/navigation/router.h"
 #include "core/presentation/help_highlight_registry.h"
 #include "core/presentation/help_texts.h"
 #include "support/photo_files.h"
@@ -40,7 +40,9 @@ void noteResolved(AppDriver& app, HelpHighlightRegistry* registry, const Feature
     const QStringList names = targetsOf(help);
     // Stops early once all show; a state that shows only some waits it out.
     (void)app.waitFor(
-        [&] { return std::all_of(names.begin(), names.end(), [&](const QString& n) { return registry->contains(n); }); },
+        [&] {
+            return std::all_of(names.begin(), names.end(), [&](const QString& n) { return registry->contains(n); });
+        },
         3000);
     for (const QString& name : names) {
         if (registry->contains(name))

@@ -1,13 +1,13 @@
-#include "core/navigation/router.h"
 #include "app_driver.h"
 #include "core/database/app_database.h"
+#include "core/navigation/router.h"
 #include "support/photo_files.h"
 #include "support/test_async.h"
 
 #include <QDir>
 #include <QQuickItem>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -95,7 +95,8 @@ TEST(SessionFlow, FolderSessionByKeyboard)
     app.key(Qt::Key_Space);
     ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloAllDoneView")));
     app.shot(QStringLiteral("all_done"));
-    EXPECT_EQ(app.find(QStringLiteral("allDoneTitle"))->property("text").toString(), QStringLiteral("全部綴りました！"));
+    EXPECT_EQ(
+        app.find(QStringLiteral("allDoneTitle"))->property("text").toString(), QStringLiteral("全部綴りました！"));
 
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM passed_photos")), 3);
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM meanings WHERE body = '' AND mood = 'calm'")), 1);
@@ -186,7 +187,8 @@ TEST(SessionFlow, KeysWorkAgainAsSoonAsAPanelCloses)
     app.type(QStringLiteral("辺"));
     app.key(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("6 / 6"); }));
-    EXPECT_EQ(scalar(*app.services().database(), QStringLiteral("SELECT COUNT(*) FROM meanings WHERE body = '川辺'")), 1);
+    EXPECT_EQ(
+        scalar(*app.services().database(), QStringLiteral("SELECT COUNT(*) FROM meanings WHERE body = '川辺'")), 1);
 
     // Escape still closes the session.
     app.key(Qt::Key_Escape);
@@ -226,7 +228,7 @@ TEST(SessionFlow, GoneFolderExplainsAndLeadsBack)
     QTemporaryDir gone;
     const QString folder = gone.path();
     gone.remove();
-    for (const bool byKey : { false, true }) {
+    for (const bool byKey : {false, true}) {
         app.services().router()->push(QStringLiteral("/quillo/auto"), folder);
         ASSERT_TRUE(app.waitForItem(QStringLiteral("quilloErrorView")));
         EXPECT_EQ(app.find(QStringLiteral("quilloAllDoneView")), nullptr);

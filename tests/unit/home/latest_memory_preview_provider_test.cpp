@@ -50,7 +50,8 @@ TEST_F(LatestMemoryPreviewTest, EmptyStoreShowsTheCentreLayoutAndTheFirstMemoryS
     EXPECT_EQ(provider.wideLayout(), QStringLiteral("split"));
     const QVariantMap preview = provider.preview();
     EXPECT_GT(preview.value(QStringLiteral("photoId")).toLongLong(), 0);
-    EXPECT_EQ(preview.value(QStringLiteral("source")).value<AppPhotoSource>().localPath, QStringLiteral("/photos/a.jpg"));
+    EXPECT_EQ(
+        preview.value(QStringLiteral("source")).value<AppPhotoSource>().localPath, QStringLiteral("/photos/a.jpg"));
     EXPECT_DOUBLE_EQ(preview.value(QStringLiteral("aspectRatio")).toDouble(), 4000.0 / 3000.0);
     EXPECT_TRUE(preview.value(QStringLiteral("hasMood")).toBool());
 }

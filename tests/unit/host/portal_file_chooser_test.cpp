@@ -9,9 +9,9 @@
 #include <QFileDialog>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -51,7 +51,8 @@ public Q_SLOTS:
     }
 
 private:
-    QDBusObjectPath handle(const QString& method, const QString& title, const QVariantMap& options, const QDBusMessage& msg)
+    QDBusObjectPath handle(
+        const QString& method, const QString& title, const QVariantMap& options, const QDBusMessage& msg)
     {
         methods << method;
         lastTitle = title;
@@ -62,7 +63,7 @@ private:
         auto respond = [this, path] {
             QDBusMessage signal = QDBusMessage::createSignal(
                 path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-            signal << responseCode << QVariantMap { { QStringLiteral("uris"), uris } };
+            signal << responseCode << QVariantMap{{QStringLiteral("uris"), uris}};
             m_bus.send(signal);
         };
         if (answerBeforeReturning)
@@ -84,8 +85,8 @@ protected:
         if (daemon.isEmpty())
             GTEST_SKIP() << "dbus-daemon is not installed";
         m_daemon.start(daemon,
-            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                QStringLiteral("--print-address=1") });
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                QStringLiteral("--print-address=1")});
         ASSERT_TRUE(m_daemon.waitForStarted(5000));
         ASSERT_TRUE(m_daemon.waitForReadyRead(5000));
         const QString address = QString::fromUtf8(m_daemon.readLine()).trimmed();
@@ -111,8 +112,8 @@ protected:
     }
 
     QProcess m_daemon;
-    QDBusConnection m_client { QString() };
-    QDBusConnection m_service { QString() };
+    QDBusConnection m_client{QString()};
+    QDBusConnection m_service{QString()};
 };
 
 QFileDialog* visibleDialog()
@@ -138,15 +139,15 @@ TEST_F(PrivateBus, PortalAnswersTheChosenFolderOrNothing)
         QString path;
     };
     const QString folder = QStringLiteral("/home/me/写真/旅行 2024");
-    const std::vector<Case> cases {
-        { "chosen", 0, { QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded) }, false,
-            PortalFileChooser::Outcome::Chosen, folder },
-        { "answer before the call returned", 0, { QUrl::fromLocalFile(folder).toString() }, true,
-            PortalFileChooser::Outcome::Chosen, folder },
-        { "cancelled", 1, {}, false, PortalFileChooser::Outcome::Cancelled, {} },
-        { "ended otherwise", 2, {}, false, PortalFileChooser::Outcome::Cancelled, {} },
-        { "not a local file", 0, { QStringLiteral("https://example.invalid/a") }, false,
-            PortalFileChooser::Outcome::Cancelled, {} },
+    const std::vector<Case> cases{
+        {"chosen", 0, {QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded)}, false,
+            PortalFileChooser::Outcome::Chosen, folder},
+        {"answer before the call returned", 0, {QUrl::fromLocalFile(folder).toString()}, true,
+            PortalFileChooser::Outcome::Chosen, folder},
+        {"cancelled", 1, {}, false, PortalFileChooser::Outcome::Cancelled, {}},
+        {"ended otherwise", 2, {}, false, PortalFileChooser::Outcome::Cancelled, {}},
+        {"not a local file", 0, {QStringLiteral("https://example.invalid/a")}, false,
+            PortalFileChooser::Outcome::Cancelled, {}},
     };
     PortalFileChooser chooser(m_client);
     for (const Case& c : cases) {
@@ -165,14 +166,15 @@ TEST_F(PrivateBus, PortalAnswersTheChosenFolderOrNothing)
 TEST_F(PrivateBus, SaveAsksWithTheSuggestedName)
 {
     auto portal = startPortal();
-    portal->uris = { QStringLiteral("file:///tmp/velmora_backup.json") };
+    portal->uris = {QStringLiteral("file:///tmp/velmora_backup.json")};
     PortalFileChooser chooser(m_client);
-    const auto answer = await(chooser.saveFile(nullptr, QStringLiteral("書き出し"),
-        QStringLiteral("velmora_backup.json"), { QStringLiteral("json") }));
+    const auto answer = await(chooser.saveFile(
+        nullptr, QStringLiteral("書き出し"), QStringLiteral("velmora_backup.json"), {QStringLiteral("json")}));
     EXPECT_EQ(answer.outcome, PortalFileChooser::Outcome::Chosen);
     EXPECT_EQ(answer.path, QStringLiteral("/tmp/velmora_backup.json"));
-    EXPECT_EQ(portal->methods, QStringList { QStringLiteral("SaveFile") });
-    EXPECT_EQ(portal->lastOptions.value(QStringLiteral("current_name")).toString(), QStringLiteral("velmora_backup.json"));
+    EXPECT_EQ(portal->methods, QStringList{QStringLiteral("SaveFile")});
+    EXPECT_EQ(
+        portal->lastOptions.value(QStringLiteral("current_name")).toString(), QStringLiteral("velmora_backup.json"));
 }
 
 // Without a portal, or with one too old to choose folders, the picker opens

@@ -1,7 +1,7 @@
 #include "app/app_ui.h"
 #include "platform/qt_file_picker.h"
-#include "support/test_async.h"
 #include "support/temp_files.h"
+#include "support/test_async.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -59,18 +59,22 @@ struct WayOut {
 
 const std::vector<WayOut>& waysOut()
 {
-    static const std::vector<WayOut> ways {
-        { "choose", [](QFileDialog* d, const QString& chosen) {
-             d->selectFile(chosen);
-             static_cast<QDialog*>(d)->accept();
-         }, true },
-        { "cancel button", [](QFileDialog* d, const QString&) {
-             auto* box = d->findChild<QDialogButtonBox*>();
-             ASSERT_NE(box, nullptr);
-             box->button(QDialogButtonBox::Cancel)->click();
-         }, false },
-        { "escape key", [](QFileDialog* d, const QString&) { QTest::keyClick(d, Qt::Key_Escape); }, false },
-        { "window closed", [](QFileDialog* d, const QString&) { d->close(); }, false },
+    static const std::vector<WayOut> ways{
+        {"choose",
+            [](QFileDialog* d, const QString& chosen) {
+                d->selectFile(chosen);
+                static_cast<QDialog*>(d)->accept();
+            },
+            true},
+        {"cancel button",
+            [](QFileDialog* d, const QString&) {
+                auto* box = d->findChild<QDialogButtonBox*>();
+                ASSERT_NE(box, nullptr);
+                box->button(QDialogButtonBox::Cancel)->click();
+            },
+            false},
+        {"escape key", [](QFileDialog* d, const QString&) { QTest::keyClick(d, Qt::Key_Escape); }, false},
+        {"window closed", [](QFileDialog* d, const QString&) { d->close(); }, false},
     };
     return ways;
 }
@@ -111,7 +115,7 @@ TEST(QtFilePicker, FileAndSaveDialogsAnswerTheChosenPath)
     auto picker = qtDialogPicker();
 
     Caller opened;
-    auto open = callAndCount(picker->chooseFile(QStringLiteral("写真を選択"), { QStringLiteral("jpg") }), &opened);
+    auto open = callAndCount(picker->chooseFile(QStringLiteral("写真を選択"), {QStringLiteral("jpg")}), &opened);
     QFileDialog* dialog = waitForDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
@@ -123,8 +127,8 @@ TEST(QtFilePicker, FileAndSaveDialogsAnswerTheChosenPath)
     EXPECT_EQ(opened.answer.value_or(QString()), photo);
 
     Caller saved;
-    auto save = callAndCount(
-        picker->chooseSaveLocation(QStringLiteral("書き出し"), QStringLiteral("velmora.json"), { QStringLiteral("json") }),
+    auto save = callAndCount(picker->chooseSaveLocation(
+                                 QStringLiteral("書き出し"), QStringLiteral("velmora.json"), {QStringLiteral("json")}),
         &saved);
     dialog = waitForDialog();
     ASSERT_NE(dialog, nullptr);
@@ -150,7 +154,8 @@ TEST(QtFilePicker, OwnDialogIsInJapanese)
     const auto* box = dialog->findChild<QDialogButtonBox*>();
     ASSERT_NE(box, nullptr);
     for (QAbstractButton* button : box->buttons())
-        EXPECT_FALSE(button->text().contains(QLatin1String("Cancel")) || button->text().contains(QLatin1String("Choose")))
+        EXPECT_FALSE(
+            button->text().contains(QLatin1String("Cancel")) || button->text().contains(QLatin1String("Choose")))
             << qPrintable(button->text());
     dialog->reject();
     QTest::qWait(200);

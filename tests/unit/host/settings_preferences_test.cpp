@@ -1,6 +1,6 @@
 #include "platform/settings_preferences.h"
-#include "support/test_async.h"
 #include "support/temp_files.h"
+#include "support/test_async.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@ TEST(SettingsPreferences, ValuesSurviveARestart)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("velmora.ini"));
-    const QStringList folders { QStringLiteral("/home/me/写真"), QStringLiteral("/media/usb/旅行 2024") };
+    const QStringList folders{QStringLiteral("/home/me/写真"), QStringLiteral("/media/usb/旅行 2024")};
     {
         SettingsPreferences prefs(ini, nullptr);
         await(prefs.setValue(QStringLiteral("onboarding_complete"), true));

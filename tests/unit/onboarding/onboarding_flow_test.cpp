@@ -105,8 +105,12 @@ TEST(OnboardingFlow, PagesCarryTheirTextsAndPictures)
     };
     EXPECT_EQ(shown(0, "title"), QStringLiteral("写真の中に、あなたの時間がある"));
     EXPECT_EQ(shown(7, "title"), QStringLiteral("\"また今度\"ボタン"));
-    EXPECT_TRUE(pages[9].toMap().value(QStringLiteral("body")).toString().endsWith(
-        QStringLiteral("設定画\u2060面\u2060の\n「データをエクスポート」で控えを残せま\u2060す\u2060。")));
+    EXPECT_TRUE(pages[9]
+                    .toMap()
+                    .value(QStringLiteral("body"))
+                    .toString()
+                    .endsWith(QStringLiteral(
+                        "設定画\u2060面\u2060の\n「データをエクスポート」で控えを残せま\u2060す\u2060。")));
     EXPECT_EQ(pages[6].toMap().value(QStringLiteral("kind")).toString(), QStringLiteral("modes"));
     EXPECT_EQ(pages[10].toMap().value(QStringLiteral("kind")).toString(), QStringLiteral("closing"));
     // Nine pictures, each one that ships with the app.

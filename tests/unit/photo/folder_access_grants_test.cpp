@@ -3,8 +3,8 @@
 #include "platform/linux_persistent_access.h"
 #include "platform/settings_preferences.h"
 #include "support/fake_platform.h"
-#include "support/test_async.h"
 #include "support/temp_files.h"
+#include "support/test_async.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,16 +58,15 @@ TEST(ReconcileGrants, KeepsOnlyGrantedMembersInOrder)
 {
     QStringList calls;
     int running = 0;
-    const GrantMap result
-        = await(reconcileGrants(map({{"/ok1", "a"}, {"/no", "b"}, {"/throws", "c"}, {"/ok2", "d"}}),
-            [&](QString path, QString grant) -> QCoro::Task<bool> {
-                EXPECT_EQ(running++, 0); // one after another
-                calls << path + QLatin1Char('=') + grant;
-                running--;
-                if (path == QLatin1String("/throws"))
-                    throw StateError(QStringLiteral("stale"));
-                co_return path.startsWith(QLatin1String("/ok"));
-            }));
+    const GrantMap result = await(reconcileGrants(map({{"/ok1", "a"}, {"/no", "b"}, {"/throws", "c"}, {"/ok2", "d"}}),
+        [&](QString path, QString grant) -> QCoro::Task<bool> {
+            EXPECT_EQ(running++, 0); // one after another
+            calls << path + QLatin1Char('=') + grant;
+            running--;
+            if (path == QLatin1String("/throws"))
+                throw StateError(QStringLiteral("stale"));
+            co_return path.startsWith(QLatin1String("/ok"));
+        }));
     EXPECT_EQ(result, map({{"/ok1", "a"}, {"/ok2", "d"}}));
     EXPECT_EQ(calls, QStringList({"/ok1=a", "/no=b", "/throws=c", "/ok2=d"}));
 }

@@ -1,7 +1,7 @@
 #include "core/photo/photo_metadata_readers.h"
 #include "photo_bytes.h"
-#include "support/test_async.h"
 #include "support/temp_files.h"
+#include "support/test_async.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -123,7 +123,8 @@ TEST(PhotoImageResponses, DeletedWhileDecodingIsSafe)
         paths << dir.filePath(QStringLiteral("big%1.jpg").arg(i));
         ASSERT_TRUE(big.save(paths.last(), "JPEG", 90));
     }
-    const QString heic = QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/heif/exif-samples/heic/mobile/iphone_13_pro_max.HEIC");
+    const QString heic
+        = QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/heif/exif-samples/heic/mobile/iphone_13_pro_max.HEIC");
     if (QFileInfo::exists(heic))
         paths << heic;
 

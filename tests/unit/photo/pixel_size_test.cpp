@@ -1,7 +1,7 @@
 #include "core/photo/photo_metadata_readers.h"
 #include "photo_bytes.h"
-#include "support/test_async.h"
 #include "support/temp_files.h"
+#include "support/test_async.h"
 
 #include <QFile>
 #include <QImage>
@@ -133,8 +133,8 @@ TEST(TakenAtResolution, FirstPlausibleCandidateElseFallback)
 TEST(ExifReaderAsync, SameAnswerAsSync)
 {
     QTemporaryDir dir;
-    const QString path = writeFile(
-        dir.filePath("d.jpg"), jpeg(exifSegment(buildTiff(true, {asciiEntry(0x0132, "2022:02:22 22:22:22")})) + sof0(1, 1)));
+    const QString path = writeFile(dir.filePath("d.jpg"),
+        jpeg(exifSegment(buildTiff(true, {asciiEntry(0x0132, "2022:02:22 22:22:22")})) + sof0(1, 1)));
     EXPECT_EQ(await(readExifTakenAt(path)), readExifTakenAtSync(path));
     EXPECT_TRUE(readExifTakenAtSync(path));
     EXPECT_FALSE(await(readExifTakenAt(dir.filePath("none.jpg"))));

@@ -1,5 +1,5 @@
-#include "core/presentation/line_tails.h"
 #include "core/presentation/app_fonts.h"
+#include "core/presentation/line_tails.h"
 
 #include <QFont>
 #include <QTextBoundaryFinder>

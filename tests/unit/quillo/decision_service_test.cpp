@@ -119,7 +119,8 @@ TEST_F(DecisionServiceTest, MoodStateSeesWrittenMoodAndLatestReaction)
 TEST_F(DecisionServiceTest, DecisionKeysAreRestrictedToTheBatch)
 {
     const QList<UnprocessedPhoto> batch = {filePhoto(QStringLiteral("/s/1.jpg")), filePhoto(QStringLiteral("/s/2.jpg")),
-        filePhoto(QStringLiteral("/s/3.jpg")), assetPhoto(QStringLiteral("L-1")), filePhoto(QStringLiteral("/s/5.jpg"))};
+        filePhoto(QStringLiteral("/s/3.jpg")), assetPhoto(QStringLiteral("L-1")),
+        filePhoto(QStringLiteral("/s/5.jpg"))};
     // written only
     const qint64 written = insertPhoto(QString(), QStringLiteral("/s/1.jpg"));
     std::ignore = insertMeaning(written, QStringLiteral("words"), QString());

@@ -1,15 +1,15 @@
 #include "features/quillo/data/folder_scan.h"
 #include "support/photo_files.h"
-#include "support/test_async.h"
 #include "support/temp_files.h"
+#include "support/test_async.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,10 +31,22 @@ ScanResult runScan(const QString& folder, bool recursive, QSet<QString> passed =
 {
     ScanResult r;
     FolderScan scan(folder, recursive, std::move(passed), std::move(registered));
-    QObject::connect(&scan, &FolderScan::counting, [&](int n) { r.counts << n; r.order << QStringLiteral("counting"); });
-    QObject::connect(&scan, &FolderScan::resolving, [&] { ++r.resolving; r.order << QStringLiteral("resolving"); });
-    QObject::connect(&scan, &FolderScan::photoFound, [&](const UnprocessedPhoto& p) { r.photos << p; r.order << QStringLiteral("photo"); });
-    QObject::connect(&scan, &FolderScan::completed, [&](int s) { r.skipped = s; r.order << QStringLiteral("completed"); });
+    QObject::connect(&scan, &FolderScan::counting, [&](int n) {
+        r.counts << n;
+        r.order << QStringLiteral("counting");
+    });
+    QObject::connect(&scan, &FolderScan::resolving, [&] {
+        ++r.resolving;
+        r.order << QStringLiteral("resolving");
+    });
+    QObject::connect(&scan, &FolderScan::photoFound, [&](const UnprocessedPhoto& p) {
+        r.photos << p;
+        r.order << QStringLiteral("photo");
+    });
+    QObject::connect(&scan, &FolderScan::completed, [&](int s) {
+        r.skipped = s;
+        r.order << QStringLiteral("completed");
+    });
     scan.start();
     (void)QTest::qWaitFor([&] { return r.skipped >= 0; }, 20000);
     return r;
@@ -122,7 +134,8 @@ TEST(FolderScan, OrderByTakenAtThenFileName)
     writeImage(dir.filePath(QStringLiteral("a.png")), 2, 2, "PNG", t1);
     writeImage(dir.filePath(QStringLiteral("z.png")), 2, 2, "PNG", t0);
     const ScanResult r = runScan(dir.path(), false);
-    EXPECT_EQ(names(r.photos), (QStringList{QStringLiteral("z.png"), QStringLiteral("a.png"), QStringLiteral("b.png")}));
+    EXPECT_EQ(
+        names(r.photos), (QStringList{QStringLiteral("z.png"), QStringLiteral("a.png"), QStringLiteral("b.png")}));
     EXPECT_EQ(r.photos.first().takenAt, t0);
 }
 
@@ -141,7 +154,9 @@ TEST(FolderScan, LinksAreNotFollowedAndUnreadableFoldersAreCounted)
     writeImage(dir.filePath(QStringLiteral("loop/x.png")), 2, 2, "PNG");
     // A link back up (a loop) and a link to a file: neither is followed.
     ASSERT_EQ(::symlink(qPrintable(dir.path()), qPrintable(dir.filePath(QStringLiteral("loop/up")))), 0);
-    ASSERT_EQ(::symlink(qPrintable(dir.filePath(QStringLiteral("loop/x.png"))), qPrintable(dir.filePath(QStringLiteral("link.png")))), 0);
+    ASSERT_EQ(::symlink(qPrintable(dir.filePath(QStringLiteral("loop/x.png"))),
+                  qPrintable(dir.filePath(QStringLiteral("link.png")))),
+        0);
     // A name that is not valid in the file-name encoding cannot be a path here.
     writeFile(QFile::decodeName(QFile::encodeName(dir.path()) + "/bad\xff.png"), {});
     const QByteArray badName = QFile::encodeName(dir.path()) + "/bad\xff\xfe.png";

@@ -14,8 +14,7 @@ QDateTime at(int y, int m, int d = 15)
     return QDateTime(QDate(y, m, d), QTime(12, 0), Qt::LocalTime);
 }
 
-template <class Scan, class Progress>
-QList<Progress> collect(Scan& scan)
+template <class Scan, class Progress> QList<Progress> collect(Scan& scan)
 {
     QList<Progress> seen;
     bool done = false;
@@ -80,11 +79,8 @@ TEST(LibraryScanners, DecidedStampsRecomputeOnlyRemaining)
 {
     PhotoYearScanProgress years{{{2024, 3, 3}, {2023, 2, 2}}, 2022};
     const QList<DecidedPhotoStamp> stamps = {{QStringLiteral("a"), at(2024, 1, 1)},
-                                             {QStringLiteral("b"), at(2024, 12, 31)},
-                                             {QStringLiteral("c"), at(2023, 5)},
-                                             {QStringLiteral("d"), at(2023, 6)},
-                                             {QStringLiteral("e"), at(2023, 7)},
-                                             {QStringLiteral("f"), at(1999, 1)}};
+        {QStringLiteral("b"), at(2024, 12, 31)}, {QStringLiteral("c"), at(2023, 5)}, {QStringLiteral("d"), at(2023, 6)},
+        {QStringLiteral("e"), at(2023, 7)}, {QStringLiteral("f"), at(1999, 1)}};
     const auto applied = applyDecidedToYears(years, stamps);
     EXPECT_EQ(applied.years, (QList<PhotoYear>{{2024, 3, 1}, {2023, 2, 0}}));
     EXPECT_EQ(applied.scanningYear, 2022);
@@ -97,10 +93,8 @@ TEST(LibraryScanners, DecidedStampsRecomputeOnlyRemaining)
 TEST(LibraryScanners, LastOpenedMonthPrefersTheLaterMonthOnTies)
 {
     const QDateTime t = at(2025, 1);
-    const QMap<QString, QDateTime> opened = {{QStringLiteral("2024-03"), t},
-                                             {QStringLiteral("2024-07"), t},
-                                             {QStringLiteral("2024-05"), t.addSecs(-60)},
-                                             {QStringLiteral("2023-12"), t.addSecs(60)}};
+    const QMap<QString, QDateTime> opened = {{QStringLiteral("2024-03"), t}, {QStringLiteral("2024-07"), t},
+        {QStringLiteral("2024-05"), t.addSecs(-60)}, {QStringLiteral("2023-12"), t.addSecs(60)}};
     EXPECT_EQ(lastOpenedMonthInYear(2024, opened), 7);
     EXPECT_EQ(lastOpenedMonthInYear(2023, opened), 12);
     EXPECT_FALSE(lastOpenedMonthInYear(2022, opened).has_value());

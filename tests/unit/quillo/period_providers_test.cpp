@@ -14,8 +14,8 @@ namespace {
 
 QVariantMap entry(int value, int total, int remaining)
 {
-    return {{QStringLiteral("value"), value}, {QStringLiteral("total"), total},
-        {QStringLiteral("remaining"), remaining}};
+    return {
+        {QStringLiteral("value"), value}, {QStringLiteral("total"), total}, {QStringLiteral("remaining"), remaining}};
 }
 
 class PeriodProvidersTest : public DatabaseTest {
@@ -77,7 +77,8 @@ TEST_F(PeriodProvidersTest, LastOpenedMonthFollowsVisits)
 {
     PeriodLastOpenedProvider provider;
     provider.setDatabase(m_db.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return provider.lastOpened().isEmpty() && !provider.lastOpenedVariant().size(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return provider.lastOpened().isEmpty() && !provider.lastOpenedVariant().size(); }, 10000));
     EXPECT_EQ(provider.lastOpenedMonthInYear(2024), 0);
 
     provider.markMonthVisited(2024, 3);

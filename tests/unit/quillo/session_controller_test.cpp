@@ -189,7 +189,8 @@ TEST_F(SessionControllerTest, FailedPassShowsTheMessageAndChangesNothing)
     c->passCurrent();
     EXPECT_TRUE(c->busy());
     ASSERT_TRUE(waitFor([&] { return errors.count() == 1; }));
-    EXPECT_EQ(errors.first().first().toString(), QStringLiteral("また今度にできませんでした。もう一度お試しください。"));
+    EXPECT_EQ(
+        errors.first().first().toString(), QStringLiteral("また今度にできませんでした。もう一度お試しください。"));
     EXPECT_EQ(c->index(), 0);
     EXPECT_EQ(c->currentDecision(), Decision::Undecided);
     EXPECT_FALSE(c->busy());
@@ -268,8 +269,8 @@ TEST_F(SessionControllerTest, PeriodSessionOnTheDesktopMarksTheMonthAndCloses)
 {
     auto c = std::make_unique<QuilloSessionController>();
     c->setDatabase(m_db.get());
-    c->setRouteQuery({{QStringLiteral("mode"), QStringLiteral("period")}, {QStringLiteral("from"), QStringLiteral("2024-03")},
-        {QStringLiteral("to"), QStringLiteral("2024-03")}});
+    c->setRouteQuery({{QStringLiteral("mode"), QStringLiteral("period")},
+        {QStringLiteral("from"), QStringLiteral("2024-03")}, {QStringLiteral("to"), QStringLiteral("2024-03")}});
     QSignalSpy closed(c.get(), &QuilloSessionController::closeRequested);
     c->start();
     ASSERT_TRUE(waitFor([&] { return closed.count() == 1; }));
@@ -336,7 +337,8 @@ TEST_F(SessionControllerTest, MissingPassedFilesGiveTheNotice)
     c->setRouteArgs({QuilloMode::Passed, std::nullopt, 2024, 5});
     c->start();
     ASSERT_TRUE(waitFor([&] { return c->view() == View::AllDone; }));
-    EXPECT_EQ(c->allDoneNotice(), QStringLiteral("この月の写真が見つかりませんでした。フォルダの場所が変わったのかもしれません。"));
+    EXPECT_EQ(c->allDoneNotice(),
+        QStringLiteral("この月の写真が見つかりませんでした。フォルダの場所が変わったのかもしれません。"));
 }
 
 } // namespace

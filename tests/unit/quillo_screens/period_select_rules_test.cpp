@@ -24,7 +24,8 @@ TEST(PeriodSelectRules, MissingYearsNote)
         {{2024, 2021, 2019}, QStringLiteral("写真のない年（2020・2022・2023）は、棚に並びません")},
         {{2013, 2000}, twelveMissing},
         // Nine missing still lists every year.
-        {{2010, 2000}, QStringLiteral("写真のない年（2001・2002・2003・2004・2005・2006・2007・2008・2009）は、棚に並びません")},
+        {{2010, 2000},
+            QStringLiteral("写真のない年（2001・2002・2003・2004・2005・2006・2007・2008・2009）は、棚に並びません")},
         {{2011, 2000}, QStringLiteral("写真のない年（2001・2002・2003・2004 など）は、棚に並びません")},
         {{2024, 2023, 2022}, QString()},
         {{2024}, QString()},
@@ -45,7 +46,8 @@ TEST(PeriodSelectRules, RemainingLabelAndMonthSessionPath)
 {
     EXPECT_EQ(PeriodSelectRules::remainingLabel(0), QStringLiteral("綴り終えました"));
     EXPECT_EQ(PeriodSelectRules::remainingLabel(12), QStringLiteral("12枚"));
-    EXPECT_EQ(PeriodSelectRules::monthSessionPath(2024, 3), QStringLiteral("/quillo/auto?mode=period&from=2024-03&to=2024-03"));
+    EXPECT_EQ(PeriodSelectRules::monthSessionPath(2024, 3),
+        QStringLiteral("/quillo/auto?mode=period&from=2024-03&to=2024-03"));
     EXPECT_EQ(PeriodSelectRules::monthSessionPath(2024, 13), QString());
     EXPECT_EQ(PeriodSelectRules::yearFromRoute(QStringLiteral("2021")), 2021);
     EXPECT_EQ(PeriodSelectRules::yearFromRoute(QStringLiteral("20x1")), 0);

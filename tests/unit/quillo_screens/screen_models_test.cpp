@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
-#include <functional>
 #include <QTest>
+#include <functional>
 
 using namespace velmora;
 using velmora::testing::await;
@@ -63,7 +63,8 @@ TEST_F(ScreenModelsTest, ResumeSubtitleIsTheLastPathSegment)
     } cases[] = {{"/home/me/Pictures/Trip", "Trip"}, {"C:\\Photos\\2024", "2024"}, {"/home/me/mixed\\dir", "dir"},
         {"/home/me/Trip/", ""}, {"Trip", "Trip"}, {"", ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(QuilloModeSelectModel::lastPathSegment(QString::fromUtf8(c.path)), QString::fromUtf8(c.segment)) << c.path;
+        EXPECT_EQ(QuilloModeSelectModel::lastPathSegment(QString::fromUtf8(c.path)), QString::fromUtf8(c.segment))
+            << c.path;
 }
 
 TEST_F(ScreenModelsTest, CancelledFolderPickLeavesTheCardsEnabled)
@@ -115,7 +116,8 @@ TEST_F(ScreenModelsTest, UnreadablePickShowsTheErrorAndPickingAgainOpensThePicke
     EXPECT_TRUE(model.running());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.running(); }));
     EXPECT_TRUE(model.failed());
-    EXPECT_EQ(model.failureMessage(), QStringLiteral("この画像は読み込めませんでした。\n別の画像を選び直してください。"));
+    EXPECT_EQ(
+        model.failureMessage(), QStringLiteral("この画像は読み込めませんでした。\n別の画像を選び直してください。"));
     EXPECT_TRUE(ready.isEmpty());
     EXPECT_TRUE(closed.isEmpty());
     EXPECT_TRUE(m_platform.log.contains(QStringLiteral("grant.create ") + empty));

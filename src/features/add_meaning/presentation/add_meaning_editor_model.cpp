@@ -2,10 +2,10 @@
 
 #include "core/context/app_context.h"
 #include "core/photo/new_photo_data.h"
+#include "core/utils/fire_and_forget.h"
 #include "features/add_meaning/data/add_meaning_repository.h"
 #include "features/add_meaning/domain/add_meaning_errors.h"
 #include "features/add_meaning/domain/add_meaning_result.h"
-#include "core/utils/fire_and_forget.h"
 
 #include <QCoroTask>
 #include <QQmlEngine>

@@ -29,7 +29,8 @@ class AddMeaningEditorModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     // Taken from the app services unless set (tests set their own).
     Q_PROPERTY(AddMeaningSaveNotifier* saveNotifier READ saveNotifier WRITE setSaveNotifier NOTIFY savingChanged)
-    Q_PROPERTY(AddMeaningAppendNotifier* appendNotifier READ appendNotifier WRITE setAppendNotifier NOTIFY savingChanged)
+    Q_PROPERTY(
+        AddMeaningAppendNotifier* appendNotifier READ appendNotifier WRITE setAppendNotifier NOTIFY savingChanged)
 public:
     explicit AddMeaningEditorModel(QObject* parent = nullptr);
     ~AddMeaningEditorModel() override;
@@ -44,7 +45,7 @@ public:
     // Validates, then saves unless a save is running. Ends in saved() or saveFailed().
     Q_INVOKABLE void requestSave();
 
-    void classBegin() override { }
+    void classBegin() override {}
     void componentComplete() override;
     // For use without QML: applies the inputs as QML would on completion.
     void start() { componentComplete(); }

@@ -43,7 +43,8 @@ void EvenLinePitch::apply()
     bool editing = false;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
-        if (format.lineHeightType() == QTextBlockFormat::FixedHeight && qFuzzyCompare(format.lineHeight(), m_lineHeight))
+        if (format.lineHeightType() == QTextBlockFormat::FixedHeight
+            && qFuzzyCompare(format.lineHeight(), m_lineHeight))
             continue;
         if (!editing) {
             // Part of the edit that needed it, so undoing the words undoes this too.

@@ -94,9 +94,9 @@ QVariantMap LatestMemoryPreviewProvider::preview() const
         return {};
     const MemoryPhoto& photo = m_value->photo;
     const MemoryMeaning& meaning = m_value->meaning;
-    const AppPhotoSource source = AppPhotoSource::of(photo.assetId.value_or(QString()),
-        photo.localPath.value_or(QString()), int(photo.width.value_or(0)), int(photo.height.value_or(0)),
-        int(photo.rotation));
+    const AppPhotoSource source
+        = AppPhotoSource::of(photo.assetId.value_or(QString()), photo.localPath.value_or(QString()),
+            int(photo.width.value_or(0)), int(photo.height.value_or(0)), int(photo.rotation));
     return QVariantMap{
         {QStringLiteral("photoId"), photo.id},
         {QStringLiteral("source"), QVariant::fromValue(source)},

@@ -12,14 +12,14 @@
 #include <QTimer>
 #include <QtConcurrent>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <functional>
-#include <unistd.h>
-#include <atomic>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 
@@ -72,8 +72,8 @@ struct Listing {
 
 // Depth-first walk with openat/fstatat so links are never followed.
 void listFolder(int dirFd, const QString& dirPath, bool recursive, const QSet<QString>& passed,
-                const QSet<QString>& registered, Listing& out, const std::atomic<bool>& cancelled,
-                const std::function<void(int)>& progress)
+    const QSet<QString>& registered, Listing& out, const std::atomic<bool>& cancelled,
+    const std::function<void(int)>& progress)
 {
     DIR* dir = fdopendir(dirFd);
     if (!dir) {
@@ -136,8 +136,8 @@ void listFolder(int dirFd, const QString& dirPath, bool recursive, const QSet<QS
 
 } // namespace
 
-FolderScan::FolderScan(QString folder, bool recursive, QSet<QString> passedPaths, QSet<QString> registeredPaths,
-                       QObject* parent)
+FolderScan::FolderScan(
+    QString folder, bool recursive, QSet<QString> passedPaths, QSet<QString> registeredPaths, QObject* parent)
     : QObject(parent)
     , m_folder(std::move(folder))
     , m_recursive(recursive)
@@ -178,71 +178,72 @@ void FolderScan::start()
             Qt::QueuedConnection);
     };
 
-    QThreadPool::globalInstance()->start([folder, recursive = m_recursive, passed = m_passed,
-                                          registered = m_registered, shared, post]() {
-        const QByteArray encoded = QFile::encodeName(folder);
-        struct stat st {};
-        if (::stat(encoded.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-            post([](FolderScan* scan) { scan->deliver({}, 0); });
-            return;
-        }
-        Listing listing;
-        QElapsedTimer sinceCount;
-        sinceCount.start();
-        auto progress = [&](int count) {
-            if (sinceCount.elapsed() >= kCountingIntervalMs || count == 1) {
-                sinceCount.restart();
-                post([count](FolderScan* scan) { Q_EMIT scan->counting(count); });
+    QThreadPool::globalInstance()->start(
+        [folder, recursive = m_recursive, passed = m_passed, registered = m_registered, shared, post]() {
+            const QByteArray encoded = QFile::encodeName(folder);
+            struct stat st {};
+            if (::stat(encoded.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+                post([](FolderScan* scan) { scan->deliver({}, 0); });
+                return;
             }
-        };
-        const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            listing.skipped += 1;
-        } else {
-            listFolder(fd, folder, recursive, passed, registered, listing, shared->cancelled, progress);
-        }
-        if (shared->cancelled)
-            return;
-        const int total = int(listing.candidates.size());
-        post([total](FolderScan* scan) {
-            if (total > 0)
-                Q_EMIT scan->counting(total);
-            Q_EMIT scan->resolving();
-        });
-
-        // Metadata over both cores; the order of the results is the order of the paths.
-        const QList<Facts> facts = QtConcurrent::blockingMapped(listing.candidates, [&shared](const Candidate& c) {
+            Listing listing;
+            QElapsedTimer sinceCount;
+            sinceCount.start();
+            auto progress = [&](int count) {
+                if (sinceCount.elapsed() >= kCountingIntervalMs || count == 1) {
+                    sinceCount.restart();
+                    post([count](FolderScan* scan) { Q_EMIT scan->counting(count); });
+                }
+            };
+            const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) {
+                listing.skipped += 1;
+            } else {
+                listFolder(fd, folder, recursive, passed, registered, listing, shared->cancelled, progress);
+            }
             if (shared->cancelled)
-                return Facts{};
-            // One open per file for both the size and the date.
-            const PhotoFileFacts read = readPhotoFileFactsSync(c.path);
-            return Facts{read.pixelSize, read.exifTakenAt};
-        });
-        if (shared->cancelled)
-            return;
+                return;
+            const int total = int(listing.candidates.size());
+            post([total](FolderScan* scan) {
+                if (total > 0)
+                    Q_EMIT scan->counting(total);
+                Q_EMIT scan->resolving();
+            });
 
-        QList<UnprocessedPhoto> photos;
-        photos.reserve(listing.candidates.size());
-        int skipped = listing.skipped;
-        for (qsizetype i = 0; i < listing.candidates.size(); ++i) {
-            const Candidate& c = listing.candidates.at(i);
-            const Facts& f = facts.at(i);
-            if ((f.size.width() <= 0 || f.size.height() <= 0) && isPixelSizeReadable(c.path)) {
-                ++skipped;
-                continue;
+            // Metadata over both cores; the order of the results is the order of the paths.
+            const QList<Facts> facts = QtConcurrent::blockingMapped(listing.candidates, [&shared](const Candidate& c) {
+                if (shared->cancelled)
+                    return Facts{};
+                // One open per file for both the size and the date.
+                const PhotoFileFacts read = readPhotoFileFactsSync(c.path);
+                return Facts{read.pixelSize, read.exifTakenAt};
+            });
+            if (shared->cancelled)
+                return;
+
+            QList<UnprocessedPhoto> photos;
+            photos.reserve(listing.candidates.size());
+            int skipped = listing.skipped;
+            for (qsizetype i = 0; i < listing.candidates.size(); ++i) {
+                const Candidate& c = listing.candidates.at(i);
+                const Facts& f = facts.at(i);
+                if ((f.size.width() <= 0 || f.size.height() <= 0) && isPixelSizeReadable(c.path)) {
+                    ++skipped;
+                    continue;
+                }
+                const QDateTime takenAt = resolvePhotoTakenAt(c.modified, std::nullopt, f.exif);
+                NewPhotoData data;
+                data.localPath = c.path;
+                data.takenAt = takenAt;
+                data.title = c.fileName;
+                data.width = qMax(0, f.size.width());
+                data.height = qMax(0, f.size.height());
+                photos.append({data, takenAt});
             }
-            const QDateTime takenAt = resolvePhotoTakenAt(c.modified, std::nullopt, f.exif);
-            NewPhotoData data;
-            data.localPath = c.path;
-            data.takenAt = takenAt;
-            data.title = c.fileName;
-            data.width = qMax(0, f.size.width());
-            data.height = qMax(0, f.size.height());
-            photos.append({data, takenAt});
-        }
-        sortForSession(photos);
-        post([photos = std::move(photos), skipped](FolderScan* scan) mutable { scan->deliver(std::move(photos), skipped); });
-    });
+            sortForSession(photos);
+            post([photos = std::move(photos), skipped](
+                     FolderScan* scan) mutable { scan->deliver(std::move(photos), skipped); });
+        });
 }
 
 void FolderScan::deliver(QList<UnprocessedPhoto> photos, int skipped)

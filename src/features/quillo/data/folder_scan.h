@@ -19,7 +19,7 @@ class FolderScan : public QObject {
     Q_OBJECT
 public:
     FolderScan(QString folder, bool recursive, QSet<QString> passedPaths, QSet<QString> registeredPaths,
-               QObject* parent = nullptr);
+        QObject* parent = nullptr);
     ~FolderScan() override;
 
     void start();

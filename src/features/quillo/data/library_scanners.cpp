@@ -53,9 +53,8 @@ int countDecidedInRange(const QList<DecidedPhotoStamp>& stamps, const QDateTime&
 
 DecidedCounter decidedCounterFor(QList<DecidedPhotoStamp> stamps)
 {
-    return [stamps = std::move(stamps)](const QDateTime& start, const QDateTime& end) {
-        return countDecidedInRange(stamps, start, end);
-    };
+    return [stamps = std::move(stamps)](
+               const QDateTime& start, const QDateTime& end) { return countDecidedInRange(stamps, start, end); };
 }
 
 PhotoYearScanProgress applyDecidedToYears(PhotoYearScanProgress progress, const QList<DecidedPhotoStamp>& stamps)
@@ -67,12 +66,12 @@ PhotoYearScanProgress applyDecidedToYears(PhotoYearScanProgress progress, const 
     return progress;
 }
 
-PhotoMonthScanProgress applyDecidedToMonths(PhotoMonthScanProgress progress, const QList<DecidedPhotoStamp>& stamps,
-                                            int year)
+PhotoMonthScanProgress applyDecidedToMonths(
+    PhotoMonthScanProgress progress, const QList<DecidedPhotoStamp>& stamps, int year)
 {
     for (auto& month : progress.months) {
-        const int decided =
-            countDecidedInRange(stamps, startOfMonth(year, month.month), startOfNextMonth(year, month.month));
+        const int decided
+            = countDecidedInRange(stamps, startOfMonth(year, month.month), startOfNextMonth(year, month.month));
         month.remaining = qMax(0, month.total - decided);
     }
     return progress;
@@ -100,8 +99,7 @@ std::optional<int> lastOpenedMonthInYear(int year, const QMap<QString, QDateTime
     return best;
 }
 
-LibraryYearScan::LibraryYearScan(PhotoLibraryService* library, DecidedCounter decided, QDateTime now,
-                                 QObject* parent)
+LibraryYearScan::LibraryYearScan(PhotoLibraryService* library, DecidedCounter decided, QDateTime now, QObject* parent)
     : QObject(parent)
     , m_library(library)
     , m_decided(std::move(decided))
@@ -149,8 +147,8 @@ QCoro::Task<> LibraryYearScan::run()
     }
 }
 
-LibraryMonthScan::LibraryMonthScan(PhotoLibraryService* library, DecidedCounter decided, int year, QDateTime now,
-                                   QObject* parent)
+LibraryMonthScan::LibraryMonthScan(
+    PhotoLibraryService* library, DecidedCounter decided, int year, QDateTime now, QObject* parent)
     : QObject(parent)
     , m_library(library)
     , m_decided(std::move(decided))

@@ -53,14 +53,14 @@ struct DecidedAssetStamp;
 using DecidedCounter = std::function<int(const QDateTime& start, const QDateTime& end)>;
 
 // Stamps whose takenAt lies in [start, end).
-[[nodiscard]] int countDecidedInRange(const QList<DecidedPhotoStamp>& stamps, const QDateTime& start,
-                                      const QDateTime& end);
+[[nodiscard]] int countDecidedInRange(
+    const QList<DecidedPhotoStamp>& stamps, const QDateTime& start, const QDateTime& end);
 [[nodiscard]] DecidedCounter decidedCounterFor(QList<DecidedPhotoStamp> stamps);
 // Remaining counts recomputed from the stamps; totals and the scanning marker kept.
-[[nodiscard]] PhotoYearScanProgress applyDecidedToYears(PhotoYearScanProgress progress,
-                                                        const QList<DecidedPhotoStamp>& stamps);
-[[nodiscard]] PhotoMonthScanProgress applyDecidedToMonths(PhotoMonthScanProgress progress,
-                                                          const QList<DecidedPhotoStamp>& stamps, int year);
+[[nodiscard]] PhotoYearScanProgress applyDecidedToYears(
+    PhotoYearScanProgress progress, const QList<DecidedPhotoStamp>& stamps);
+[[nodiscard]] PhotoMonthScanProgress applyDecidedToMonths(
+    PhotoMonthScanProgress progress, const QList<DecidedPhotoStamp>& stamps, int year);
 
 // The month of the year opened last (later month on equal times); keys are "YYYY-MM".
 [[nodiscard]] std::optional<int> lastOpenedMonthInYear(int year, const QMap<QString, QDateTime>& lastOpened);
@@ -94,8 +94,8 @@ private:
 class LibraryMonthScan : public QObject {
     Q_OBJECT
 public:
-    LibraryMonthScan(PhotoLibraryService* library, DecidedCounter decided, int year, QDateTime now,
-                     QObject* parent = nullptr);
+    LibraryMonthScan(
+        PhotoLibraryService* library, DecidedCounter decided, int year, QDateTime now, QObject* parent = nullptr);
     void start();
     void cancel() { m_cancelled = true; }
 

@@ -22,8 +22,8 @@ public:
     using OnValue = std::function<void(const Progress&)>;
     using OnError = std::function<void(const QString&)>;
 
-    LiveDecidedWatch(Apply apply, std::unique_ptr<DecidedQuery> decided, ScanFactory scanFactory, OnValue onValue,
-        OnError onError)
+    LiveDecidedWatch(
+        Apply apply, std::unique_ptr<DecidedQuery> decided, ScanFactory scanFactory, OnValue onValue, OnError onError)
         : m_apply(std::move(apply))
         , m_decided(std::move(decided))
         , m_scanFactory(std::move(scanFactory))
@@ -32,7 +32,8 @@ public:
     {
         m_decided->subscribe(
             &m_context, [this](const QList<DecidedAssetStamp>& rows) { onStamps(decidedPhotoStampsFrom(rows)); });
-        QObject::connect(m_decided.get(), &LiveQueryBase::failed, &m_context, [this](const QString& m) { m_onError(m); });
+        QObject::connect(
+            m_decided.get(), &LiveQueryBase::failed, &m_context, [this](const QString& m) { m_onError(m); });
     }
     ~LiveDecidedWatch()
     {

@@ -32,7 +32,8 @@ QCoro::Task<QuilloSessionState> loadDesktopPassedSession(QuilloRouteArgs args, A
         auto sizeJob = resolvePhotoPixelSize(path);
         const QSize size = co_await sizeJob;
         const QDateTime takenAt = resolvePhotoTakenAt(info.lastModified(), record.takenAt, exif);
-        NewPhotoData photo{std::nullopt, path, takenAt, basenameOf(path), qMax(0, size.width()), qMax(0, size.height())};
+        NewPhotoData photo{
+            std::nullopt, path, takenAt, basenameOf(path), qMax(0, size.width()), qMax(0, size.height())};
         photos.append({std::move(photo), takenAt});
     }
     sortForSession(photos);

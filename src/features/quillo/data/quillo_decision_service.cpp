@@ -127,7 +127,8 @@ QCoro::Task<> QuilloDecisionService::removeReaction(
 
 QCoro::Task<> QuilloDecisionService::passPhoto(PhotoSourceKey key, QDateTime takenAt)
 {
-    auto job = m_db.passedPhotosDao().passPhoto(key, takenAt.isValid() ? std::optional<QDateTime>(takenAt) : std::nullopt);
+    auto job
+        = m_db.passedPhotosDao().passPhoto(key, takenAt.isValid() ? std::optional<QDateTime>(takenAt) : std::nullopt);
     co_await job;
 }
 

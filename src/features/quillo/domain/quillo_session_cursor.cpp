@@ -26,8 +26,8 @@ QuilloSessionCursor QuilloSessionCursor::initial(QList<UnprocessedPhoto> photos)
     return cursor;
 }
 
-QuilloSessionCursor QuilloSessionCursor::withState(KeySet passedKeys, QList<UnprocessedPhoto> photos,
-                                                   KeySet reactedKeys, KeySet writtenKeys)
+QuilloSessionCursor QuilloSessionCursor::withState(
+    KeySet passedKeys, QList<UnprocessedPhoto> photos, KeySet reactedKeys, KeySet writtenKeys)
 {
     QuilloSessionCursor cursor;
     cursor.m_photos = std::move(photos);
@@ -67,8 +67,8 @@ QuilloSessionCursor QuilloSessionCursor::withIndex(int index) const
     return next;
 }
 
-QuilloSessionCursor QuilloSessionCursor::withSets(KeySet passed, KeySet reacted, KeySet written,
-                                                  KeySet fromPassed) const
+QuilloSessionCursor QuilloSessionCursor::withSets(
+    KeySet passed, KeySet reacted, KeySet written, KeySet fromPassed) const
 {
     QuilloSessionCursor next;
     next.m_photos = m_photos;
@@ -100,8 +100,8 @@ QuilloSessionCursor QuilloSessionCursor::markWritten(const QString& key) const
 
 QuilloSessionCursor QuilloSessionCursor::markPassed(const QString& key) const
 {
-    return withSets(with(m_passed, key), without(m_reacted, key), without(m_written, key),
-                    without(m_reactedFromPassed, key));
+    return withSets(
+        with(m_passed, key), without(m_reacted, key), without(m_written, key), without(m_reactedFromPassed, key));
 }
 
 QuilloSessionCursor QuilloSessionCursor::markReacted(const QString& key) const
@@ -115,7 +115,7 @@ QuilloSessionCursor QuilloSessionCursor::unmarkReacted(const QString& key) const
 {
     const bool returnsToPassed = m_reactedFromPassed.contains(key) && !m_written.contains(key);
     return withSets(returnsToPassed ? with(m_passed, key) : m_passed, without(m_reacted, key), m_written,
-                    without(m_reactedFromPassed, key));
+        without(m_reactedFromPassed, key));
 }
 
 } // namespace velmora

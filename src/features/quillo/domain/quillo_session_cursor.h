@@ -19,8 +19,8 @@ public:
     QuilloSessionCursor() = default;
     [[nodiscard]] static QuilloSessionCursor empty() { return {}; }
     [[nodiscard]] static QuilloSessionCursor initial(QList<UnprocessedPhoto> photos);
-    [[nodiscard]] static QuilloSessionCursor withState(KeySet passedKeys, QList<UnprocessedPhoto> photos,
-                                                       KeySet reactedKeys, KeySet writtenKeys);
+    [[nodiscard]] static QuilloSessionCursor withState(
+        KeySet passedKeys, QList<UnprocessedPhoto> photos, KeySet reactedKeys, KeySet writtenKeys);
 
     [[nodiscard]] const QList<UnprocessedPhoto>& photos() const { return m_photos; }
     [[nodiscard]] int index() const { return m_index; }

@@ -2,9 +2,9 @@
 
 #include "core/context/app_context.h"
 #include "core/database/daos/period_visit_dao.h"
+#include "core/utils/fire_and_forget.h"
 #include "features/quillo/data/library_scanners.h"
 #include "features/quillo/data/quillo_store_calls.h"
-#include "core/utils/fire_and_forget.h"
 
 #include <QQmlEngine>
 

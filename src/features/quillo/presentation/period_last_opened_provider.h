@@ -31,7 +31,7 @@ public:
     // Records the visit; the map follows through the store.
     Q_INVOKABLE void markMonthVisited(int year, int month);
 
-    void classBegin() override { }
+    void classBegin() override {}
     void componentComplete() override;
 
 signals:

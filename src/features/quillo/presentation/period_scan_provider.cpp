@@ -1,13 +1,13 @@
 #include "features/quillo/presentation/period_scan_provider.h"
 
 #include "core/context/app_context.h"
-#include "core/utils/clock.h"
 #include "core/database/app_database.h"
 #include "core/database/daos/photo_dao.h"
 #include "core/platform/photo_library_service.h"
 #include "core/platform/platform_registry.h"
-#include "features/quillo/data/live_decided_watch.h"
+#include "core/utils/clock.h"
 #include "core/utils/fire_and_forget.h"
+#include "features/quillo/data/live_decided_watch.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -110,7 +110,8 @@ void PeriodScanProvider::fail(const QString& message)
 {
     // The failure may come from inside the watch: let it finish before it goes.
     if (m_watch)
-        QMetaObject::invokeMethod(this, [old = std::move(m_watch)] { }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [old = std::move(m_watch)] {}, Qt::QueuedConnection);
     m_status = Status::Failed;
     m_error = message;
     emit changed();

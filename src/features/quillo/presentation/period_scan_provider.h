@@ -43,7 +43,7 @@ public:
     [[nodiscard]] int scanning() const { return m_scanning; }
     [[nodiscard]] const QString& errorMessage() const { return m_error; }
 
-    void classBegin() override { }
+    void classBegin() override {}
     void componentComplete() override;
 
 signals:

@@ -53,39 +53,39 @@ void PhotoPickerModel::pick()
     m_running = true;
     m_failed = false;
     emit changed();
-    fireAndForget("photo pick", [self = QPointer(this), picker = m_picker, access = m_access,
-                                    preferences = m_preferences]() -> QCoro::Task<> {
-        std::optional<QString> path;
-        std::optional<NewPhotoData> photo;
-        try {
-            if (picker)
-                path = co_await picker->chooseFile(QStringLiteral("写真を選択"), photoFileExtensions());
-            if (path && !path->isEmpty()) {
-                if (access && preferences)
-                    co_await FolderAccessGrants(access, preferences).persistAccess(*path);
-                photo = co_await buildPhotoDataFromFile(*path);
+    fireAndForget("photo pick",
+        [self = QPointer(this), picker = m_picker, access = m_access, preferences = m_preferences]() -> QCoro::Task<> {
+            std::optional<QString> path;
+            std::optional<NewPhotoData> photo;
+            try {
+                if (picker)
+                    path = co_await picker->chooseFile(QStringLiteral("写真を選択"), photoFileExtensions());
+                if (path && !path->isEmpty()) {
+                    if (access && preferences)
+                        co_await FolderAccessGrants(access, preferences).persistAccess(*path);
+                    photo = co_await buildPhotoDataFromFile(*path);
+                }
+            } catch (const std::exception& e) {
+                // A picker or reader failure reads as an unusable file: the user can choose again.
+                qWarning("photo pick failed: %s", e.what());
+                photo.reset();
             }
-        } catch (const std::exception& e) {
-            // A picker or reader failure reads as an unusable file: the user can choose again.
-            qWarning("photo pick failed: %s", e.what());
-            photo.reset();
-        }
-        if (!self)
-            co_return;
-        self->m_running = false;
-        if (!path || path->isEmpty()) {
+            if (!self)
+                co_return;
+            self->m_running = false;
+            if (!path || path->isEmpty()) {
+                emit self->changed();
+                emit self->closeRequested();
+                co_return;
+            }
+            if (!photo) {
+                self->m_failed = true;
+                emit self->changed();
+                co_return;
+            }
             emit self->changed();
-            emit self->closeRequested();
-            co_return;
-        }
-        if (!photo) {
-            self->m_failed = true;
-            emit self->changed();
-            co_return;
-        }
-        emit self->changed();
-        emit self->photoReady(*photo);
-    });
+            emit self->photoReady(*photo);
+        });
 }
 
 void PhotoPickerModel::announceSaved()

@@ -39,8 +39,7 @@ public:
     // Counts the saved memories and answers with savedMessageReady (empty when unreadable).
     Q_INVOKABLE void announceSaved();
 
-
-    void classBegin() override { }
+    void classBegin() override {}
     void componentComplete() override;
 
 signals:

@@ -4,8 +4,8 @@
 #include "core/photo/folder_access_grants.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/platform_registry.h"
-#include "features/quillo/data/quillo_store_calls.h"
 #include "core/utils/fire_and_forget.h"
+#include "features/quillo/data/quillo_store_calls.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -35,7 +35,8 @@ void QuilloModeSelectModel::componentComplete()
     if (!m_db) {
         if (AppContext* services = AppContext::of(qmlEngine(this))) {
             auto& platform = services->platform();
-            setServices(services->database(), platform.filePicker(), platform.persistentAccess(), platform.preferences());
+            setServices(
+                services->database(), platform.filePicker(), platform.persistentAccess(), platform.preferences());
         }
     }
     load();
@@ -75,31 +76,31 @@ void QuilloModeSelectModel::pickFolder()
         return;
     m_picking = true;
     emit changed();
-    fireAndForget("folder pick", [self = QPointer(this), picker = m_picker, access = m_access,
-                                     preferences = m_preferences]() -> QCoro::Task<> {
-        std::optional<QString> folder;
-        QString failure;
-        try {
-            if (!picker)
-                throw std::runtime_error("folder picker unavailable");
-            folder = co_await picker->chooseFolder(QStringLiteral("フォルダを選択"));
-            if (folder && !folder->isEmpty() && access && preferences)
-                co_await FolderAccessGrants(access, preferences).persistAccess(*folder);
-        } catch (const std::exception& e) {
-            failure = QString::fromUtf8(e.what());
-            folder.reset();
-        }
-        if (!self)
-            co_return;
-        self->m_picking = false;
-        emit self->changed();
-        if (!failure.isEmpty()) {
-            qWarning("folder pick failed: %s", qPrintable(failure));
-            emit self->pickFailed(failure);
-        } else if (folder && !folder->isEmpty()) {
-            emit self->folderChosen(*folder);
-        }
-    });
+    fireAndForget("folder pick",
+        [self = QPointer(this), picker = m_picker, access = m_access, preferences = m_preferences]() -> QCoro::Task<> {
+            std::optional<QString> folder;
+            QString failure;
+            try {
+                if (!picker)
+                    throw std::runtime_error("folder picker unavailable");
+                folder = co_await picker->chooseFolder(QStringLiteral("フォルダを選択"));
+                if (folder && !folder->isEmpty() && access && preferences)
+                    co_await FolderAccessGrants(access, preferences).persistAccess(*folder);
+            } catch (const std::exception& e) {
+                failure = QString::fromUtf8(e.what());
+                folder.reset();
+            }
+            if (!self)
+                co_return;
+            self->m_picking = false;
+            emit self->changed();
+            if (!failure.isEmpty()) {
+                qWarning("folder pick failed: %s", qPrintable(failure));
+                emit self->pickFailed(failure);
+            } else if (folder && !folder->isEmpty()) {
+                emit self->folderChosen(*folder);
+            }
+        });
 }
 
 } // namespace velmora

@@ -41,7 +41,7 @@ public:
     // The text after the last slash or backslash; empty for a trailing separator.
     [[nodiscard]] static QString lastPathSegment(const QString& path);
 
-    void classBegin() override { }
+    void classBegin() override {}
     void componentComplete() override;
 
 signals:
