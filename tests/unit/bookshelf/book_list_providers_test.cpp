@@ -102,7 +102,8 @@ TEST_F(BookListProvidersTest, AWriteToAWatchedTableRebuildsOnceAndOtherWritesNot
         EXPECT_EQ(changed, c.times) << c.name;
         EXPECT_EQ(rebuilt, c.times) << c.name;
     }
-    EXPECT_EQ(customs.count(), 1);
+    // One book per makeBook case.
+    EXPECT_EQ(customs.count(), 3);
     EXPECT_EQ(months.books()[0].cover().photo.id, photo);
 }
 
