@@ -43,7 +43,9 @@ class Display:
     def __init__(self):
         read, write = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+             # No reset when the last client leaves: the next app would find no server.
+             "-noreset"],
             pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         number = b""
@@ -143,6 +145,14 @@ class App:
                               capture_output=True, timeout=20)
         data = grab.stdout
         return tuple(data[:3]) if len(data) >= 3 else None
+
+    def ink(self, x, y, w, h):
+        """How many dark pixels the window shows in the w x h box at (x, y)."""
+        grab = subprocess.run(["import", "-display", self.display.name, "-window", self.window,
+                               "-crop", "%dx%d+%d+%d" % (w, h, x, y), "-depth", "8", "rgb:-"],
+                              capture_output=True, timeout=20)
+        data = grab.stdout
+        return sum(1 for i in range(0, len(data) - 2, 3) if data[i] + data[i + 1] + data[i + 2] < 300)
 
     def wait_pixel(self, what, x, y, predicate, timeout=20.0):
         wait_until(what, lambda: (lambda p: p is not None and predicate(p))(self.pixel(x, y)), timeout, 0.2)

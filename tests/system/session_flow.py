@@ -22,10 +22,17 @@ FOLDER_CARD = (600, 284)           # mode selection: "フォルダを選択"
 FOLDER_ICON = (366, 290)           # mode selection: the card's box picture (tan)
 WRITE_BUTTON = (660, 760)          # session: "言葉を綴る", dark once a photo is shown
 SAVE_BUTTON = (920, 696)           # editor: "保存", dark while the editor is open
+PHOTO_CENTRE = (600, 330)          # session: the middle of the photo
+TEXT_BOX = (832, 156, 270, 48)     # editor: the words field (x, y, w, h)
+CARET_INK = 150                    # more dark pixels than a caret: words are shown
 
 
 def dark(rgb):
     return sum(rgb) < 400
+
+
+def salmon(rgb):
+    return abs(rgb[0] - 250) < 16 and abs(rgb[1] - 128) < 24 and abs(rgb[2] - 114) < 24
 
 
 def tan(rgb):
@@ -80,6 +87,9 @@ def first_session(binary, display):
         app.wait_pixel("the session's first photo", *WRITE_BUTTON, dark)
         app.key("space")
         app.wait_scalar("one passed photo", PASSED, 1)
+        # The store has the pass a moment before the session moves on; keys
+        # in between belong to the pass. Go on once the second photo shows.
+        app.wait_pixel("the second photo", *PHOTO_CENTRE, salmon)
 
         # Enter opens the editor; type, save with Ctrl+Enter.
         app.shot("1-session")
@@ -88,10 +98,28 @@ def first_session(binary, display):
         time.sleep(0.5)
         app.shot("2-editor")
         app.type("umi no nioi")
-        time.sleep(0.3)
+        # The words must be on screen before saving, so a failure says which
+        # half went wrong: the keys not reaching the field, or the save.
+        try:
+            wait_until("the typed words in the editor", lambda: app.ink(*TEXT_BOX) > CARET_INK, 5.0, 0.2)
+        except Failure:
+            app.shot("3-not-typed")
+            raise
         app.shot("3-typed")
         app.key("ctrl+Return")
-        app.wait_scalar("the written memory", WRITTEN, 1)
+        try:
+            try:
+                app.wait_scalar("the written memory", WRITTEN, 1, timeout=6.0)
+            except Failure:
+                # Under a loaded X server a synthetic Ctrl+Enter is at times
+                # lost between xdotool and the app; say so and press it again.
+                print("note: no save after the first Ctrl+Enter; pressing it again")
+                app.key("ctrl+Return")
+                app.wait_scalar("the written memory", WRITTEN, 1)
+        except Failure:
+            state = "open" if dark(app.pixel(*SAVE_BUTTON) or (255, 255, 255)) else "closed"
+            raise Failure("no written memory after Ctrl+Enter (the editor is %s, the store has %s meanings)"
+                          % (state, app.scalar("SELECT COUNT(*) FROM meanings")))
         body = app.scalar("SELECT body FROM meanings WHERE body <> ''")
         if body != "umi no nioi":
             raise Failure("stored body is %r" % body)

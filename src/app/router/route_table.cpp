@@ -53,6 +53,7 @@ QList<RouteDefinition> buildTable()
         = QStringLiteral("features/quillo/presentation/PhotoPickerPage.qml");
     add(QStringLiteral("/quillo/passed-bookshelf"), QStringLiteral("PassedBookshelfPage"), QStringLiteral("/quillo"));
     auto& memories = add(QStringLiteral("/memories"), QStringLiteral("MemoryListPage"), QStringLiteral("/"));
+    memories.page = QStringLiteral("features/bookshelf/presentation/MemoryListPage.qml");
     memories.autoReconcile = memories.reconcileAfterFirstFrame = true;
     auto& passed = add(QStringLiteral("/memories/passed/:year/:month"), {}, QStringLiteral("/memories"));
     passed.redirect = [](const RouteMatch& m) -> std::optional<QString> {

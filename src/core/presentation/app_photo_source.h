@@ -21,6 +21,8 @@ struct AppPhotoSource {
     Q_PROPERTY(int width READ widthValue)
     Q_PROPERTY(int height READ heightValue)
     Q_PROPERTY(int rotation MEMBER rotation)
+    // The shown width / height, or 0 when the size is not known.
+    Q_PROPERTY(qreal aspect READ aspectValue)
 
 public:
     std::optional<QString> assetId;
@@ -41,6 +43,7 @@ public:
 
     // width / height, inverted for a quarter turn; nothing without a usable size.
     [[nodiscard]] std::optional<qreal> aspectRatio() const;
+    [[nodiscard]] qreal aspectValue() const { return aspectRatio().value_or(0); }
     [[nodiscard]] bool transposesSize() const { return (rotation / 90) % 2 != 0; }
     [[nodiscard]] bool hasAnySource() const;
 

@@ -50,6 +50,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor notificationBackground MEMBER m_notificationBackground CONSTANT)
     Q_PROPERTY(QColor notificationErrorBackground MEMBER m_notificationErrorBackground CONSTANT)
     Q_PROPERTY(QColor notificationShadow MEMBER m_notificationShadow CONSTANT)
+    Q_PROPERTY(QColor bookShadow MEMBER m_bookShadow CONSTANT)
+    Q_PROPERTY(QColor bookShadowLifted MEMBER m_bookShadowLifted CONSTANT)
     Q_PROPERTY(QColor highlightScrim MEMBER m_highlightScrim CONSTANT)
     Q_PROPERTY(QColor savedCardBackground MEMBER m_savedCardBackground CONSTANT)
     // The meaning editor's diary paper and the scrims over dialogs and sheets.
@@ -101,6 +103,10 @@ class Theme : public QObject {
     Q_PROPERTY(int rippleGrowMs MEMBER m_rippleGrowMs CONSTANT)
     Q_PROPERTY(int rippleFadeMs MEMBER m_rippleFadeMs CONSTANT)
     Q_PROPERTY(int spinnerTurnMs MEMBER m_spinnerTurnMs CONSTANT)
+    // A book under the pointer rises and turns a little.
+    Q_PROPERTY(int bookLiftMs MEMBER m_bookLiftMs CONSTANT)
+    Q_PROPERTY(qreal bookLiftDistance MEMBER m_bookLiftDistance CONSTANT)
+    Q_PROPERTY(qreal bookLiftDegrees MEMBER m_bookLiftDegrees CONSTANT)
     // Easing curves (QEasingCurve::Type values, usable as easing.type).
     Q_PROPERTY(int easeOutCubic MEMBER m_easeOutCubic CONSTANT)
     Q_PROPERTY(int easeInOutCubic MEMBER m_easeInOutCubic CONSTANT)
@@ -144,6 +150,13 @@ public:
     // A bundled Material Symbols icon in one colour.
     // White at the given opacity: the frosted fills over photos and paper.
     Q_INVOKABLE static QColor wash(qreal alpha) { return QColor::fromRgbF(1, 1, 1, float(alpha)); }
+    // Page and dark ink for colours C++ derives (the same as pageBackground and darkText).
+    static constexpr QRgb pageRgb = 0xFFF5EDE4;
+    static constexpr QRgb darkInkRgb = 0xFF3A2A1A;
+    // The gradient of a month's spine (top, bottom); months past 12 wrap, so a
+    // hand-made book can take its colours from its id.
+    Q_INVOKABLE static QColor monthSpineTop(int month) { return QColor::fromRgba(monthSpine(month)[0]); }
+    Q_INVOKABLE static QColor monthSpineBottom(int month) { return QColor::fromRgba(monthSpine(month)[1]); }
     Q_INVOKABLE static QString icon(const QString& name, const QColor& colour)
     {
         return tinted(QStringLiteral("Velmora/assets/icons/") + name + QStringLiteral(".svg"), colour);
@@ -151,6 +164,16 @@ public:
 
 Q_SIGNALS:
     void reducedMotionChanged();
+
+private:
+    static const QRgb* monthSpine(int month)
+    {
+        static constexpr QRgb table[12][2]
+            = {{0xFFC07878, 0xFF8C4A4A}, {0xFFC08878, 0xFF8C5A4A}, {0xFF78A078, 0xFF4A7A4A}, {0xFF78C0A0, 0xFF4A8C70},
+                {0xFF78B0C0, 0xFF4A7A8C}, {0xFF9078C0, 0xFF60488C}, {0xFFC09878, 0xFF8C6A4A}, {0xFFB08078, 0xFF7C504A},
+                {0xFFB0A078, 0xFF7C704A}, {0xFFB07878, 0xFF7C4A4A}, {0xFF8878A0, 0xFF584870}, {0xFF7898C0, 0xFF48688C}};
+        return table[((month - 1) % 12 + 12) % 12];
+    }
 
 private:
     QColor m_seed{0xBB, 0x90, 0x50};
@@ -188,6 +211,8 @@ private:
     QColor m_notificationBackground = QColor::fromRgba(0xFF3A2A1A);
     QColor m_notificationErrorBackground = QColor::fromRgba(0xFF5A3030);
     QColor m_notificationShadow = QColor::fromRgba(0x40000000);
+    QColor m_bookShadow = QColor::fromRgba(0x38000000);
+    QColor m_bookShadowLifted = QColor::fromRgba(0x5A000000);
     QColor m_highlightScrim = QColor::fromRgba(0x61000000);
     QColor m_savedCardBackground = QColor::fromRgba(0xF0D8C8B8);
     QColor m_diaryBorder = QColor::fromRgba(0xFFBB9A7C);
@@ -237,6 +262,9 @@ private:
     int m_rippleGrowMs = 380;
     int m_rippleFadeMs = 420;
     int m_spinnerTurnMs = 1000;
+    int m_bookLiftMs = 160;
+    qreal m_bookLiftDistance = 14;
+    qreal m_bookLiftDegrees = -1.5;
     int m_easeOutCubic = QEasingCurve::OutCubic;
     int m_easeInOutCubic = QEasingCurve::InOutCubic;
     int m_easeInOut = QEasingCurve::InOutQuad;

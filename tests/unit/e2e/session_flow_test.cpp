@@ -195,6 +195,36 @@ TEST(SessionFlow, KeysWorkAgainAsSoonAsAPanelCloses)
     ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("quilloPhotoStage")); }));
 }
 
+// A stage made behind the open editor (the next photo's decode finishing,
+// say) leaves the keys with the editor, so a space typed there never passes
+// a photo; once the editor closes, the stage shown then has them.
+TEST(SessionFlow, AStageMadeBehindTheEditorLeavesItTheKeys)
+{
+    QTemporaryDir folder;
+    writeSessionPhotos(folder.path(), 3);
+    AppDriver app;
+    ASSERT_TRUE(app.startFolderSession(folder.path()));
+
+    app.key(Qt::Key_Return);
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("addMeaningTextBox")));
+    app.settle(300);
+    QQuickItem* desktop = app.find(QStringLiteral("quilloDesktop"));
+    ASSERT_NE(desktop, nullptr);
+    QMetaObject::invokeMethod(desktop, "showCurrentView");
+    app.settle(300);
+    app.type(QStringLiteral("海"));
+    app.key(Qt::Key_Space);
+    app.type(QStringLiteral("辺"));
+    EXPECT_EQ(positionText(app), QStringLiteral("1 / 3"));
+    app.key(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("2 / 3"); }));
+    EXPECT_EQ(
+        scalar(*app.services().database(), QStringLiteral("SELECT COUNT(*) FROM meanings WHERE body = '海 辺'")), 1);
+
+    app.key(Qt::Key_Space);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("3 / 3"); }));
+}
+
 // A double click on "言葉を綴る" opens the editor once and leaves it open: the
 // second click lands beside the panel but is part of the same gesture.
 TEST(SessionFlow, DoubleClickOnWriteKeepsTheEditorOpen)

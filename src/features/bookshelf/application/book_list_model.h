@@ -22,6 +22,8 @@ class BookListModel : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
+    // Grows with every rebuild: bindings that read books through functions depend on it.
+    Q_PROPERTY(int revision READ rebuildCount NOTIFY changed)
 public:
     ~BookListModel() override;
 

@@ -5,6 +5,8 @@
 #include "core/database/daos/memory_dao.h"
 #include "features/bookshelf/application/book_cover_source.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 CustomBookListProvider::CustomBookListProvider(QObject* parent)
@@ -61,15 +63,28 @@ QVariant CustomBookListProvider::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(bookCoverSource(book.cover().photo));
     case LocationRole:
         return book.detailLocation();
+    case AverageLengthRole:
+        return spineStatsOf(book.memories).averageLength;
+    case MoodCountRole:
+        return spineStatsOf(book.memories).moods;
     default:
         return {};
     }
 }
 
+qreal CustomBookListProvider::shelfHeight(const ShelfMetrics& metrics) const
+{
+    qreal tallest = 0;
+    for (const CustomShelfBook& book : m_books)
+        tallest = std::max(tallest, metrics.spineSize(spineStatsOf(book.memories)).height());
+    return tallest;
+}
+
 QHash<int, QByteArray> CustomBookListProvider::roleNames() const
 {
     return {{BookIdRole, "bookId"}, {TitleRole, "title"}, {MemoryCountRole, "memoryCount"},
-        {CoverPhotoIdRole, "coverPhotoId"}, {CoverSourceRole, "coverSource"}, {LocationRole, "location"}};
+        {CoverPhotoIdRole, "coverPhotoId"}, {CoverSourceRole, "coverSource"}, {LocationRole, "location"},
+        {AverageLengthRole, "averageLength"}, {MoodCountRole, "moodCount"}};
 }
 
 } // namespace velmora

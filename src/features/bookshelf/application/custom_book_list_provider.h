@@ -3,6 +3,7 @@
 #include "core/database/live_query.h"
 #include "core/models/custom_book_records.h"
 #include "features/bookshelf/application/book_list_model.h"
+#include "features/bookshelf/application/shelf_metrics.h"
 #include "features/bookshelf/domain/custom_shelf_book.h"
 
 #include <memory>
@@ -21,7 +22,9 @@ public:
         MemoryCountRole,
         CoverPhotoIdRole,
         CoverSourceRole,
-        LocationRole
+        LocationRole,
+        AverageLengthRole,
+        MoodCountRole
     };
 
     explicit CustomBookListProvider(QObject* parent = nullptr);
@@ -29,6 +32,8 @@ public:
     ~CustomBookListProvider() override;
 
     [[nodiscard]] const QList<CustomShelfBook>& books() const { return m_books; }
+    // The tallest spine among the books in that layout; 0 without books.
+    Q_INVOKABLE qreal shelfHeight(const velmora::ShelfMetrics& metrics) const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;

@@ -36,6 +36,42 @@ void MonthBookListProvider::closeSources()
 void MonthBookListProvider::rebuild()
 {
     m_books = groupIntoMonthBooks(SortedMemories::sort(*m_memories->value()), *m_preferences->value());
+    m_stats.clear();
+    m_years.clear();
+    m_bookOfMonth.clear();
+    m_stats.reserve(m_books.size());
+    for (qsizetype i = 0; i < m_books.size(); ++i) {
+        const MonthlyMemoryBook& book = m_books[i];
+        m_stats.append(spineStatsOf(book.memories));
+        if (m_years.isEmpty() || m_years.last() != book.year)
+            m_years.append(book.year);
+        m_bookOfMonth.insert(book.year * 100 + book.month, i);
+    }
+}
+
+void MonthBookListProvider::clearBooks()
+{
+    m_books.clear();
+    m_stats.clear();
+    m_years.clear();
+    m_bookOfMonth.clear();
+}
+
+MonthSpineSlot MonthBookListProvider::slotAt(int year, int month) const
+{
+    MonthSpineSlot slot;
+    slot.month = month;
+    const qsizetype i = m_bookOfMonth.value(year * 100 + month, -1);
+    if (i < 0)
+        return slot;
+    const MonthlyMemoryBook& book = m_books[i];
+    slot.filled = true;
+    slot.memoryCount = m_stats[i].memories;
+    slot.averageLength = m_stats[i].averageLength;
+    slot.moodCount = m_stats[i].moods;
+    slot.coverSource = bookCoverSource(book.cover().photo);
+    slot.location = book.detailLocation();
+    return slot;
 }
 
 int MonthBookListProvider::rowCount(const QModelIndex& parent) const
@@ -61,6 +97,10 @@ QVariant MonthBookListProvider::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(bookCoverSource(book.cover().photo));
     case LocationRole:
         return book.detailLocation();
+    case AverageLengthRole:
+        return m_stats.value(index.row()).averageLength;
+    case MoodCountRole:
+        return m_stats.value(index.row()).moods;
     default:
         return {};
     }
@@ -69,7 +109,8 @@ QVariant MonthBookListProvider::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> MonthBookListProvider::roleNames() const
 {
     return {{YearRole, "year"}, {MonthRole, "month"}, {MemoryCountRole, "memoryCount"},
-        {CoverPhotoIdRole, "coverPhotoId"}, {CoverSourceRole, "coverSource"}, {LocationRole, "location"}};
+        {CoverPhotoIdRole, "coverPhotoId"}, {CoverSourceRole, "coverSource"}, {LocationRole, "location"},
+        {AverageLengthRole, "averageLength"}, {MoodCountRole, "moodCount"}};
 }
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "core/database/live_query.h"
 #include "features/bookshelf/application/book_list_model.h"
+#include "features/bookshelf/application/month_spine_slot.h"
+#include "features/bookshelf/application/shelf_metrics.h"
 #include "features/bookshelf/domain/group_by_year.h"
 #include "features/bookshelf/domain/monthly_memory_book.h"
 
@@ -14,6 +16,8 @@ namespace velmora {
 class MonthBookListProvider : public BookListModel {
     Q_OBJECT
     QML_ELEMENT
+    // The years that hold memories, newest first.
+    Q_PROPERTY(QList<int> years READ years NOTIFY changed)
 public:
     enum Role {
         YearRole = Qt::UserRole + 1,
@@ -21,7 +25,9 @@ public:
         MemoryCountRole,
         CoverPhotoIdRole,
         CoverSourceRole,
-        LocationRole
+        LocationRole,
+        AverageLengthRole,
+        MoodCountRole
     };
 
     explicit MonthBookListProvider(QObject* parent = nullptr);
@@ -31,6 +37,10 @@ public:
     [[nodiscard]] const QList<MonthlyMemoryBook>& books() const { return m_books; }
     [[nodiscard]] QList<YearGroup<MonthlyMemoryBook>> booksByYear() const { return groupBooksByYear(m_books); }
 
+    [[nodiscard]] QList<int> years() const { return m_years; }
+    // The month of a year on its shelf; an empty slot when it has no book.
+    Q_INVOKABLE velmora::MonthSpineSlot slotAt(int year, int month) const;
+
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
@@ -39,12 +49,15 @@ protected:
     void openSources(AppDatabase& database) override;
     void closeSources() override;
     void rebuild() override;
-    void clearBooks() override { m_books.clear(); }
+    void clearBooks() override;
 
 private:
     std::unique_ptr<LiveQuery<QList<MemoryItem>>> m_memories;
     std::unique_ptr<LiveQuery<QList<MonthlyBookPreference>>> m_preferences;
     QList<MonthlyMemoryBook> m_books;
+    QList<SpineStats> m_stats; // per book
+    QList<int> m_years;
+    QHash<int, qsizetype> m_bookOfMonth; // year * 100 + month → book
 };
 
 } // namespace velmora

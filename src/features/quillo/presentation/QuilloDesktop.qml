@@ -20,12 +20,20 @@ Item {
         onNotifySuccess: message => AppFeedback.showSuccessSnackBar(message)
         onNotifyError: message => AppFeedback.showErrorSnackBar(message)
         onSubfolderQuestionRequested: requestId => {
+            root.panelOpened()
             AppModals.showPlatformModal(subfolderDialog, root, { desktopConstraints: { maxWidth: 420 } })
-                .then(scope => controller.answerSubfolderQuestion(requestId, scope === undefined ? -1 : scope))
+                .then(scope => {
+                    root.panelClosed()
+                    controller.answerSubfolderQuestion(requestId, scope === undefined ? -1 : scope)
+                })
         }
         onAddMeaningRequested: (requestId, photo, initialMood) => {
+            root.panelOpened()
             AddMeaningSheets.showAddMeaningSaveSheet(root, photo, initialMood)
-                .then(saved => controller.completeAddMeaning(requestId, saved === true))
+                .then(saved => {
+                    root.panelClosed()
+                    controller.completeAddMeaning(requestId, saved === true)
+                })
         }
         onViewKeyChanged: root.showCurrentView()
     }
@@ -49,6 +57,18 @@ Item {
     }
 
     Component.onCompleted: showCurrentView()
+
+    // A panel the session opened (editor, subfolder question). A stage made
+    // while one is open must not take the keys from it, or words typed into
+    // the editor would pass photos behind it; the stage shown when the panel
+    // closes gets them back.
+    property int openPanels: 0
+    function panelOpened() { root.openPanels++ }
+    function panelClosed() {
+        root.openPanels--
+        if (root.openPanels === 0 && stack.currentItem && stack.currentItem.takeFocus)
+            stack.currentItem.takeFocus()
+    }
 
     StackView {
         id: stack
@@ -85,6 +105,7 @@ Item {
         id: stageComponent
         QuilloPhotoStageDesktop {
             session: controller
+            panelOpen: root.openPanels > 0
             onCloseRequested: Router.pop()
         }
     }

@@ -18,7 +18,15 @@ FocusScope {
     readonly property bool leaving: StackView.status === StackView.Deactivating
     signal closeRequested()
 
-    function takeFocus() { root.forceActiveFocus() }
+    // A panel over the session keeps the keys while it is open.
+    property bool panelOpen: false
+
+    function takeFocus() {
+        if (root.panelOpen)
+            root.focus = true
+        else
+            root.forceActiveFocus()
+    }
     Component.onCompleted: Qt.callLater(takeFocus)
 
     Keys.onPressed: event => {

@@ -1,0 +1,101 @@
+import QtQuick
+import Velmora
+
+// One shelf of hand-made books, most recently changed first: each spine
+// stands on the board with its title tag below.
+Item {
+    id: root
+
+    required property CustomBookListProvider provider
+    property shelfMetrics metrics: BookshelfStyle.desktopMetrics
+    property real hoveredBook: -1
+    readonly property real contentX: row.contentX
+    signal open(string location)
+    signal renameRequested(real bookId, string title)
+
+    readonly property real shelfHeight: {
+        root.provider.revision
+        return root.provider.shelfHeight(root.metrics)
+    }
+
+    function scrollTo(x) {
+        row.contentX = Math.max(0, Math.min(x, row.contentWidth - row.width))
+    }
+
+    implicitHeight: row.height + 20
+
+    Flickable {
+        id: row
+        objectName: "customBooksHorizontal"
+        x: root.metrics.shelfPadding
+        y: 10
+        width: root.width - 2 * root.metrics.shelfPadding
+        height: books.height + 18 + 14
+        contentWidth: Math.max(width, books.width)
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        BookSkinSurface {
+            y: 18 + root.shelfHeight
+            width: row.contentWidth
+            height: 10
+            kind: "shelf"
+            radius: 2
+        }
+        Row {
+            id: books
+            x: Math.max(0, (row.width - width) / 2)
+            y: 18
+            Repeater {
+                model: root.provider
+                Item {
+                    id: column
+                    required property real bookId
+                    required property string title
+                    required property int memoryCount
+                    required property int averageLength
+                    required property int moodCount
+                    required property appPhotoSource coverSource
+                    required property string location
+                    width: spine.width + 12
+                    height: root.shelfHeight + 10 + tag.height + 8
+
+                    HoverHandler {
+                        onHoveredChanged: root.hoveredBook = hovered ? column.bookId : (root.hoveredBook === column.bookId ? -1 : root.hoveredBook)
+                    }
+                    SpineBookTile {
+                        id: spine
+                        objectName: "customBookSpine" + column.bookId
+                        x: 6
+                        y: root.shelfHeight - height
+                        showLabel: false
+                        memoryCount: column.memoryCount
+                        averageLength: column.averageLength
+                        moodCount: column.moodCount
+                        hasCover: true
+                        coverSource: column.coverSource
+                        colorTop: Theme.monthSpineTop(column.bookId % 12 + 1)
+                        colorBottom: Theme.monthSpineBottom(column.bookId % 12 + 1)
+                        metrics: root.metrics
+                        spokenLabel: column.title + "を開く"
+                        onTapped: root.open(column.location)
+                    }
+                    Text {
+                        id: tag
+                        objectName: "customBookTag" + column.bookId
+                        anchors.horizontalCenter: spine.horizontalCenter
+                        y: root.shelfHeight + 10 + 8
+                        width: spine.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: column.title
+                        elide: Text.ElideRight
+                        font: AppFonts.body(root.metrics.titleTagSize)
+                        color: Theme.darkText
+                        TapHandler { onTapped: root.renameRequested(column.bookId, column.title) }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,100 @@
+#include "app_driver.h"
+#include "core/database/app_database.h"
+#include "core/database/sql_connection.h"
+#include "core/navigation/router.h"
+#include "support/test_async.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+// A photo taken at the given local time with one meaning.
+qint64 seedMemory(AppDatabase& db, const QString& path, const QDateTime& takenAt, const QString& body,
+    const QString& mood)
+{
+    return await(db.run([=](SqlConnection& c) {
+        c.execute(QStringLiteral("INSERT INTO photos (client_photo_id, local_path, taken_at, width, height) "
+                                 "VALUES (lower(hex(randomblob(16))), ?, ?, 400, 300)"),
+            {path, takenAt.toSecsSinceEpoch()});
+        const qint64 photo = c.lastInsertRowId();
+        c.execute(QStringLiteral("INSERT INTO meanings (photo_id, client_memory_id, body, mood) "
+                                 "VALUES (?, lower(hex(randomblob(16))), ?, ?)"),
+            {photo, body, mood});
+        return photo;
+    }));
+}
+
+QString topLocation(AppDriver& app)
+{
+    return app.services().router()->currentLocation();
+}
+
+} // namespace
+
+// The bookshelf over a small store: a year's twelve months with two filled,
+// the three tabs, and each kind of book opening at its newest memory.
+TEST(BookshelfFlow, TabsShowTheBooksAndOpenThemAtTheirNewestMemory)
+{
+    AppDriver app;
+    AppDatabase& db = *app.services().database();
+    const QDateTime march(QDate(2024, 3, 5), QTime(12, 0));
+    seedMemory(db, QStringLiteral("/gone/a.jpg"), march, QStringLiteral("海"), QStringLiteral("happy"));
+    const qint64 newestMarch
+        = seedMemory(db, QStringLiteral("/gone/b.jpg"), march.addDays(2), QStringLiteral("山"), QString());
+    const qint64 july = seedMemory(
+        db, QStringLiteral("/gone/c.jpg"), march.addMonths(4), QStringLiteral("川"), QStringLiteral("happy"));
+    const qint64 book = await(db.run([=](SqlConnection& c) {
+        c.execute(QStringLiteral("INSERT INTO custom_books (client_book_id, title) VALUES ('b', '旅')"));
+        const qint64 id = c.lastInsertRowId();
+        c.execute(QStringLiteral("INSERT INTO custom_book_photos (book_id, photo_id) VALUES (?, ?)"), {id, july});
+        return id;
+    }));
+
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    app.services().router()->push(QStringLiteral("/memories"));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("memoryYearSection2024")));
+    for (int month = 1; month <= 12; ++month) {
+        const bool filled = month == 3 || month == 7;
+        EXPECT_EQ(app.find(QStringLiteral("monthSpine%1").arg(month)) != nullptr, filled) << month;
+        EXPECT_EQ(app.find(QStringLiteral("emptySpine%1").arg(month)) != nullptr, !filled) << month;
+    }
+    ASSERT_TRUE(app.click(QStringLiteral("monthSpine3")));
+    ASSERT_TRUE(app.waitFor([&] { return topLocation(app) == QStringLiteral("/memories/%1").arg(newestMarch); }));
+    app.services().router()->pop();
+
+    // Moods: the happy book holds two photos; an empty book does not open.
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("memoryViewTab1")));
+    ASSERT_TRUE(app.click(QStringLiteral("memoryViewTab1")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("moodBook_happy")));
+    ASSERT_TRUE(app.click(QStringLiteral("moodBook_tired")));
+    app.settle(300);
+    EXPECT_EQ(topLocation(app), QStringLiteral("/memories"));
+    ASSERT_TRUE(app.click(QStringLiteral("moodBook_happy")));
+    ASSERT_TRUE(app.waitFor(
+        [&] { return topLocation(app) == QStringLiteral("/memories/%1?scope=mood&mood=happy").arg(july); }));
+    app.services().router()->pop();
+
+    // Hand-made books; each visit of the page starts on the month shelf again.
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("memoryViewTab2")));
+    ASSERT_TRUE(app.click(QStringLiteral("memoryViewTab2")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("customBookSpine%1").arg(book)));
+    ASSERT_TRUE(app.click(QStringLiteral("customBookSpine%1").arg(book)));
+    ASSERT_TRUE(
+        app.waitFor([&] { return topLocation(app) == QStringLiteral("/memories/%1?book=%2").arg(july).arg(book); }));
+}
+
+// Nothing written: no tabs, the invitation, and its button starts writing.
+TEST(BookshelfFlow, EmptyShelfInvitesToWrite)
+{
+    AppDriver app;
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    app.services().router()->push(QStringLiteral("/memories"));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("memoryListEmptyView")));
+    EXPECT_EQ(app.find(QStringLiteral("memoryViewSelector")), nullptr);
+    ASSERT_TRUE(app.click(QStringLiteral("memoryListWriteButton")));
+    ASSERT_TRUE(app.waitFor([&] { return topLocation(app) == QStringLiteral("/quillo"); }));
+}
