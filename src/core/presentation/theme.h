@@ -61,6 +61,10 @@ class Theme : public QObject {
     Q_PROPERTY(QColor hoverWash MEMBER m_hoverWash CONSTANT)
     Q_PROPERTY(QColor paperWhite MEMBER m_paperWhite CONSTANT)
     Q_PROPERTY(QColor bookSkin MEMBER m_bookSkin CONSTANT)
+    // Hand-made books: the add-to-book sheet and the title tag's paper.
+    Q_PROPERTY(QColor bookPaper MEMBER m_bookPaper CONSTANT)
+    // How much of a highlight colour a hovered title tag takes.
+    Q_PROPERTY(qreal tagHighlightMix MEMBER m_tagHighlightMix CONSTANT)
     // Sizes.
     Q_PROPERTY(qreal notificationRadius MEMBER m_notificationRadius CONSTANT)
     Q_PROPERTY(qreal notificationTextSize MEMBER m_notificationTextSize CONSTANT)
@@ -101,6 +105,7 @@ class Theme : public QObject {
     Q_PROPERTY(int rippleGrowMs MEMBER m_rippleGrowMs CONSTANT)
     Q_PROPERTY(int rippleFadeMs MEMBER m_rippleFadeMs CONSTANT)
     Q_PROPERTY(int spinnerTurnMs MEMBER m_spinnerTurnMs CONSTANT)
+    Q_PROPERTY(int tagColorMs MEMBER m_tagColorMs CONSTANT)
     // Easing curves (QEasingCurve::Type values, usable as easing.type).
     Q_PROPERTY(int easeOutCubic MEMBER m_easeOutCubic CONSTANT)
     Q_PROPERTY(int easeInOutCubic MEMBER m_easeInOutCubic CONSTANT)
@@ -199,6 +204,8 @@ private:
     QColor m_hoverWash = QColor::fromRgba(0x99FFFFFF);
     QColor m_paperWhite = QColor::fromRgba(0xFFFFFFFF);
     QColor m_bookSkin = QColor::fromRgba(0xFFC9A27A);
+    QColor m_bookPaper = QColor::fromRgba(0xFFFAFAF8);
+    qreal m_tagHighlightMix = 0.18;
     qreal m_notificationRadius = 14;
     qreal m_notificationTextSize = 15;
     qreal m_modalRadius = 16;
@@ -237,6 +244,7 @@ private:
     int m_rippleGrowMs = 380;
     int m_rippleFadeMs = 420;
     int m_spinnerTurnMs = 1000;
+    int m_tagColorMs = 160;
     int m_easeOutCubic = QEasingCurve::OutCubic;
     int m_easeInOutCubic = QEasingCurve::InOutCubic;
     int m_easeInOut = QEasingCurve::InOutQuad;
