@@ -118,6 +118,8 @@ Item {
             AppButton {
                 objectName: "addToBookNewBookButton"
                 width: parent.width
+                // The label in the middle of the full-width button.
+                leftPadding: Math.max(20, (width - implicitContentWidth) / 2)
                 variant: "text"
                 text: "新しい自作本を作る"
                 enabled: !sheet.busy
@@ -159,6 +161,8 @@ Item {
             AppButton {
                 objectName: "addToBookCreateButton"
                 width: parent.width
+                // The label in the middle of the full-width button.
+                leftPadding: Math.max(20, (width - implicitContentWidth) / 2)
                 variant: "filled"
                 text: "作る"
                 minHeight: 44

@@ -22,10 +22,15 @@ Item {
         menu.popup(root, x, y)
     }
 
-    Accessible.role: Accessible.Grouping
-    Accessible.name: root.title
-    Accessible.description: "本のメニュー"
-    Accessible.onShowMenuAction: root.openMenu(root.width / 2, root.height / 2)
+    // The menu for assistive technology: a button of its own (this Qt has
+    // no custom accessibility actions), opening at the view's centre.
+    Item {
+        objectName: "customBookMenuAction"
+        anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: "本のメニュー"
+        Accessible.onPressAction: root.openMenu(root.width / 2, root.height / 2)
+    }
 
     Item {
         id: holder
