@@ -50,6 +50,14 @@ Item {
     Menu {
         id: menu
         objectName: "customBookMenuPopup"
+        padding: 4
+        background: Rectangle {
+            implicitWidth: 180
+            radius: 10
+            color: Theme.paperWhite
+            border.width: 1
+            border.color: Theme.outlineVariant
+        }
         MenuItem {
             objectName: "customBookMenuDelete"
             text: "本をほどく"
@@ -57,6 +65,10 @@ Item {
             implicitHeight: 48
             font: AppFonts.body(14)
             Accessible.name: text
+            background: Rectangle {
+                radius: 8
+                color: parent.highlighted ? Qt.rgba(Theme.darkText.r, Theme.darkText.g, Theme.darkText.b, 0.06) : "transparent"
+            }
             onTriggered: CustomBookSheets.showDeleteBookDialog(root, root.bookId, root.title)
         }
     }
