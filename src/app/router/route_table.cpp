@@ -80,6 +80,11 @@ QList<RouteDefinition> buildTable()
         = add(QStringLiteral("/dev/add-meaning"), QStringLiteral("AddMeaningDevPage"), QStringLiteral("/"));
     addMeaning.page = QStringLiteral("features/add_meaning/presentation/AddMeaningDevPage.qml");
     addMeaning.developerOnly = true;
+    // The hand-made book pieces, until the shelf shows them:
+    auto& customBooks
+        = add(QStringLiteral("/dev/custom-books"), QStringLiteral("CustomBooksDevPage"), QStringLiteral("/"));
+    customBooks.page = QStringLiteral("features/bookshelf/presentation/CustomBooksDevPage.qml");
+    customBooks.developerOnly = true;
     return t;
 }
 

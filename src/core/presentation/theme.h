@@ -63,6 +63,10 @@ class Theme : public QObject {
     Q_PROPERTY(QColor hoverWash MEMBER m_hoverWash CONSTANT)
     Q_PROPERTY(QColor paperWhite MEMBER m_paperWhite CONSTANT)
     Q_PROPERTY(QColor bookSkin MEMBER m_bookSkin CONSTANT)
+    // Hand-made books: the add-to-book sheet and the title tag's paper.
+    Q_PROPERTY(QColor bookPaper MEMBER m_bookPaper CONSTANT)
+    // How much of a highlight colour a hovered title tag takes.
+    Q_PROPERTY(qreal tagHighlightMix MEMBER m_tagHighlightMix CONSTANT)
     // Sizes.
     Q_PROPERTY(qreal notificationRadius MEMBER m_notificationRadius CONSTANT)
     Q_PROPERTY(qreal notificationTextSize MEMBER m_notificationTextSize CONSTANT)
@@ -107,6 +111,7 @@ class Theme : public QObject {
     Q_PROPERTY(int bookLiftMs MEMBER m_bookLiftMs CONSTANT)
     Q_PROPERTY(qreal bookLiftDistance MEMBER m_bookLiftDistance CONSTANT)
     Q_PROPERTY(qreal bookLiftDegrees MEMBER m_bookLiftDegrees CONSTANT)
+    Q_PROPERTY(int tagColorMs MEMBER m_tagColorMs CONSTANT)
     // Easing curves (QEasingCurve::Type values, usable as easing.type).
     Q_PROPERTY(int easeOutCubic MEMBER m_easeOutCubic CONSTANT)
     Q_PROPERTY(int easeInOutCubic MEMBER m_easeInOutCubic CONSTANT)
@@ -224,6 +229,8 @@ private:
     QColor m_hoverWash = QColor::fromRgba(0x99FFFFFF);
     QColor m_paperWhite = QColor::fromRgba(0xFFFFFFFF);
     QColor m_bookSkin = QColor::fromRgba(0xFFC9A27A);
+    QColor m_bookPaper = QColor::fromRgba(0xFFFAFAF8);
+    qreal m_tagHighlightMix = 0.18;
     qreal m_notificationRadius = 14;
     qreal m_notificationTextSize = 15;
     qreal m_modalRadius = 16;
@@ -265,6 +272,7 @@ private:
     int m_bookLiftMs = 160;
     qreal m_bookLiftDistance = 14;
     qreal m_bookLiftDegrees = -1.5;
+    int m_tagColorMs = 160;
     int m_easeOutCubic = QEasingCurve::OutCubic;
     int m_easeInOutCubic = QEasingCurve::InOutCubic;
     int m_easeInOut = QEasingCurve::InOutQuad;

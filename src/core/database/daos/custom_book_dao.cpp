@@ -71,8 +71,11 @@ QCoro::Task<> CustomBookDao::renameBook(qint64 bookId, QString title)
     if (title.trimmed().isEmpty())
         throw ArgumentError(QStringLiteral("title must not be blank"));
     auto job = m_db.run([=](SqlConnection& c) {
-        c.execute(QStringLiteral("UPDATE custom_books SET title = ?, updated_at = ? WHERE id = ?"),
-            {title, dao::nowSeconds(), bookId});
+        // A book unbound meanwhile must not swallow the new name silently.
+        if (c.execute(QStringLiteral("UPDATE custom_books SET title = ?, updated_at = ? WHERE id = ?"),
+                {title, dao::nowSeconds(), bookId})
+            == 0)
+            throw StateError(QStringLiteral("no book %1 to rename").arg(bookId));
     });
     co_await job;
 }

@@ -28,7 +28,7 @@ public:
     // Leaves cover_photo_id as it is.
     [[nodiscard]] QCoro::Task<> removePhoto(qint64 bookId, qint64 photoId);
     [[nodiscard]] QCoro::Task<> setCover(qint64 bookId, qint64 photoId);
-    // A blank title is an ArgumentError.
+    // A blank title is an ArgumentError, a book that is gone a StateError.
     [[nodiscard]] QCoro::Task<> renameBook(qint64 bookId, QString title);
     [[nodiscard]] QCoro::Task<> deleteBook(qint64 bookId);
     // Latest updated_at first (ties: larger id first).
