@@ -58,41 +58,60 @@ Item {
                     required property int moodCount
                     required property appPhotoSource coverSource
                     required property string location
-                    width: spine.width + 12
-                    height: root.shelfHeight + 10 + tag.height + 8
+                    width: Math.max(spine.width, tag.width) + 12
+                    height: root.shelfHeight + 8 + tag.height
 
                     HoverHandler {
                         onHoveredChanged: root.hoveredBook = hovered ? column.bookId : (root.hoveredBook === column.bookId ? -1 : root.hoveredBook)
                     }
-                    SpineBookTile {
-                        id: spine
-                        objectName: "customBookSpine" + column.bookId
+                    CustomBookMenu {
                         x: 6
                         y: root.shelfHeight - height
-                        showLabel: false
-                        memoryCount: column.memoryCount
-                        averageLength: column.averageLength
-                        moodCount: column.moodCount
-                        hasCover: true
-                        coverSource: column.coverSource
-                        colorTop: Theme.monthSpineTop(column.bookId % 12 + 1)
-                        colorBottom: Theme.monthSpineBottom(column.bookId % 12 + 1)
-                        metrics: root.metrics
-                        spokenLabel: column.title + "を開く"
-                        onTapped: root.open(column.location)
-                    }
-                    Text {
-                        id: tag
-                        objectName: "customBookTag" + column.bookId
-                        anchors.horizontalCenter: spine.horizontalCenter
-                        y: root.shelfHeight + 10 + 8
                         width: spine.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: column.title
-                        elide: Text.ElideRight
-                        font: AppFonts.body(root.metrics.titleTagSize)
-                        color: Theme.darkText
-                        TapHandler { onTapped: root.renameRequested(column.bookId, column.title) }
+                        height: spine.height
+                        bookId: column.bookId
+                        title: column.title
+                        SpineBookTile {
+                            id: spine
+                            objectName: "customBookSpine" + column.bookId
+                            showLabel: false
+                            memoryCount: column.memoryCount
+                            averageLength: column.averageLength
+                            moodCount: column.moodCount
+                            hasCover: true
+                            coverSource: column.coverSource
+                            colorTop: Theme.monthSpineTop(column.bookId % 12 + 1)
+                            colorBottom: Theme.monthSpineBottom(column.bookId % 12 + 1)
+                            metrics: root.metrics
+                            spokenLabel: column.title + "を開く"
+                            onTapped: root.open(column.location)
+                        }
+                    }
+                    CustomBookMenu {
+                        id: tag
+                        x: 6 + (spine.width - width) / 2
+                        y: root.shelfHeight + 8
+                        width: tagView.width
+                        height: tagView.height
+                        bookId: column.bookId
+                        title: column.title
+                        HelpHighlightable {
+                            target: "customBookTitleTag"
+                            width: tagView.width
+                            height: tagView.height
+                            CustomBookTitleTag {
+                                id: tagView
+                                objectName: "customBookTag" + column.bookId
+                                title: column.title
+                                fontSize: root.metrics.titleTagSize
+                                highlightColor: root.hoveredBook === column.bookId
+                                                ? Theme.monthSpineTop(column.bookId % 12 + 1) : undefined
+                                Accessible.role: Accessible.Button
+                                Accessible.name: column.title + "の名前を変える"
+                                Accessible.onPressAction: root.renameRequested(column.bookId, column.title)
+                                TapHandler { onTapped: root.renameRequested(column.bookId, column.title) }
+                            }
+                        }
                     }
                 }
             }

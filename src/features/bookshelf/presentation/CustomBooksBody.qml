@@ -66,6 +66,7 @@ Item {
             provider: books
             metrics: root.metrics
             onOpen: location => root.open(location)
+            onRenameRequested: (bookId, title) => CustomBookSheets.showRenameBookDialog(root, bookId, title)
         }
 
         // Mouse drags sideways move the shelf, wherever they start.
