@@ -51,7 +51,9 @@ QList<RouteDefinition> buildTable()
     };
     add(QStringLiteral("/quillo/pick"), QStringLiteral("PhotoPickerPage"), QStringLiteral("/quillo")).page
         = QStringLiteral("features/quillo/presentation/PhotoPickerPage.qml");
-    add(QStringLiteral("/quillo/passed-bookshelf"), QStringLiteral("PassedBookshelfPage"), QStringLiteral("/quillo"));
+    add(QStringLiteral("/quillo/passed-bookshelf"), QStringLiteral("PassedBookshelfPage"), QStringLiteral("/quillo"))
+        .page
+        = QStringLiteral("features/bookshelf/presentation/PassedBookshelfPage.qml");
     auto& memories = add(QStringLiteral("/memories"), QStringLiteral("MemoryListPage"), QStringLiteral("/"));
     memories.page = QStringLiteral("features/bookshelf/presentation/MemoryListPage.qml");
     memories.autoReconcile = memories.reconcileAfterFirstFrame = true;
