@@ -1,10 +1,12 @@
 #include "app_driver.h"
 #include "core/database/app_database.h"
+#include "core/database/daos/custom_book_dao.h"
 #include "core/database/sql_connection.h"
 #include "core/navigation/router.h"
 #include "support/test_async.h"
 
 #include <QQuickItem>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -13,8 +15,8 @@ using namespace velmora::testing;
 namespace {
 
 // A photo taken at the given local time with one meaning.
-qint64 seedMemory(AppDatabase& db, const QString& path, const QDateTime& takenAt, const QString& body,
-    const QString& mood)
+qint64 seedMemory(
+    AppDatabase& db, const QString& path, const QDateTime& takenAt, const QString& body, const QString& mood)
 {
     return await(db.run([=](SqlConnection& c) {
         c.execute(QStringLiteral("INSERT INTO photos (client_photo_id, local_path, taken_at, width, height) "
@@ -97,4 +99,52 @@ TEST(BookshelfFlow, EmptyShelfInvitesToWrite)
     EXPECT_EQ(app.find(QStringLiteral("memoryViewSelector")), nullptr);
     ASSERT_TRUE(app.click(QStringLiteral("memoryListWriteButton")));
     ASSERT_TRUE(app.waitFor([&] { return topLocation(app) == QStringLiteral("/quillo"); }));
+}
+
+// A hand-made book renamed from its tag (the title follows the rule), then
+// unbound: the shelf empties at once and the photo keeps its words.
+TEST(BookshelfFlow, HandMadeBookIsRenamedFromItsTagAndLeavesTheShelfWhenUnbound)
+{
+    AppDriver app;
+    AppDatabase& db = *app.services().database();
+    const qint64 photo = seedMemory(
+        db, QStringLiteral("/gone/a.jpg"), QDateTime(QDate(2024, 5, 1), QTime(9, 0)), QStringLiteral("風"), QString());
+    const qint64 book = await(db.customBookDao().createBook(photo, QStringLiteral("旅")));
+    auto title = [&] {
+        return await(db.run([=](SqlConnection& c) {
+            QString t;
+            c.select(QStringLiteral("SELECT title FROM custom_books WHERE id = ?"), {book},
+                [&](const SqlRow& row) { t = row.text(0); });
+            return t;
+        }));
+    };
+
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    app.services().router()->push(QStringLiteral("/memories"));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("memoryViewTab2")));
+    ASSERT_TRUE(app.click(QStringLiteral("memoryViewTab2")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("customBookTag%1").arg(book)));
+
+    // Rename: blank words cannot be saved; the title is trimmed.
+    ASSERT_TRUE(app.click(QStringLiteral("customBookTag%1").arg(book)));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("manageDialogField")));
+    app.settle(300);
+    QQuickItem* field = app.find(QStringLiteral("manageDialogField"));
+    ASSERT_TRUE(app.waitFor([&] { return field->hasActiveFocus(); }));
+    app.key(Qt::Key_A, Qt::ControlModifier);
+    app.key(Qt::Key_Backspace);
+    app.type(QStringLiteral("   "));
+    EXPECT_FALSE(app.find(QStringLiteral("manageDialogConfirm"))->isEnabled());
+    app.type(QStringLiteral("海の本 "));
+    ASSERT_TRUE(app.click(QStringLiteral("manageDialogConfirm")));
+    ASSERT_TRUE(app.waitFor([&] { return title() == QStringLiteral("海の本"); }));
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("manageDialogField")); }));
+
+    // Unbinding keeps the photo and its words.
+    await(db.customBookDao().deleteBook(book));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("customBooksEmpty")));
+    EXPECT_EQ(await(db.run([](SqlConnection& c) {
+        return c.selectInteger(QStringLiteral("SELECT COUNT(*) FROM meanings WHERE body = '風'")).value_or(-1);
+    })),
+        1);
 }

@@ -68,8 +68,8 @@ ShelfMetrics ShelfMetrics::forNarrow()
 
 QSizeF ShelfMetrics::spineSize(const SpineStats& stats) const
 {
-    const qreal width = std::clamp(qreal(stats.memories) * 3 + minSpineWidth, qreal(minSpineWidth + 8),
-        qreal(maxSpineWidth));
+    const qreal width
+        = std::clamp(qreal(stats.memories) * 3 + minSpineWidth, qreal(minSpineWidth + 8), qreal(maxSpineWidth));
     const qreal height = std::clamp(qreal(stats.averageLength) / 7 + minSpineHeight + stats.moods * 1.5,
         qreal(minSpineHeight + 4), qreal(maxSpineHeight));
     return {width, height};
@@ -83,8 +83,8 @@ QSizeF ShelfMetrics::windowSize(QSizeF spine) const
 
 qreal ShelfMetrics::moodContentWidth(qreal availableWidth) const
 {
-    return std::min(availableWidth - kMoodSidePadding,
-        moodMaxColumns * moodTileMaxWidth + (moodMaxColumns - 1) * kMoodGap);
+    return std::min(
+        availableWidth - kMoodSidePadding, moodMaxColumns * moodTileMaxWidth + (moodMaxColumns - 1) * kMoodGap);
 }
 
 int ShelfMetrics::moodColumns(qreal availableWidth) const

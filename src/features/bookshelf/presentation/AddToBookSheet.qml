@@ -12,6 +12,15 @@ Item {
     property alias photoId: sheet.photoId
     // Set by the modal panel that shows this.
     property var modal: null
+    // The panel takes the keys as it opens; the field asks for them after.
+    Connections {
+        target: root.modal
+        ignoreUnknownSignals: true
+        function onOpened() {
+            if (nameField.visible)
+                nameField.forceActiveFocus()
+        }
+    }
     readonly property AddToBookSheetModel sheetModel: sheet
 
     readonly property real windowHeight: root.Window.window ? root.Window.window.height : 800
@@ -149,7 +158,6 @@ Item {
                 color: Theme.darkText
                 onTextChanged: sheet.titleText = text
                 onAccepted: sheet.createBook()
-                Component.onCompleted: if (visible) forceActiveFocus()
                 background: Rectangle {
                     implicitHeight: 44
                     radius: 10

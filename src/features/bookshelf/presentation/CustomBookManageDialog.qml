@@ -16,6 +16,15 @@ Item {
     property alias mode: manage.mode
     // Set by the modal panel that shows this.
     property var modal: null
+    // The panel takes the keys as it opens; the field asks for them after.
+    Connections {
+        target: root.modal
+        ignoreUnknownSignals: true
+        function onOpened() {
+            if (root.renaming)
+                nameField.forceActiveFocus()
+        }
+    }
     readonly property CustomBookManageModel manageModel: manage
     readonly property bool renaming: manage.mode === CustomBookManageModel.Rename
 
@@ -72,7 +81,6 @@ Item {
             color: Theme.darkText
             onTextEdited: manage.text = text
             onAccepted: manage.confirm()
-            Component.onCompleted: if (visible) forceActiveFocus()
             background: Rectangle {
                 implicitHeight: 44
                 radius: 10
