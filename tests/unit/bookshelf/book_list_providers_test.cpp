@@ -28,7 +28,7 @@ protected:
         QSignalSpy changed(&provider, &BookListModel::changed);
         const int rebuilds = provider.rebuildCount();
         write();
-        QTest::qWaitFor([&] { return changed.count() > 0; }, 3000);
+        (void)QTest::qWaitFor([&] { return changed.count() > 0; }, 3000);
         settle(300);
         return {int(changed.count()), provider.rebuildCount() - rebuilds};
     }
@@ -67,7 +67,7 @@ TEST_F(BookListProvidersTest, EmptyStoreGivesNoMonthBooksTenEmptyMoodBooksAndNoC
 TEST_F(BookListProvidersTest, AWriteToAWatchedTableRebuildsOnceAndOtherWritesNotAtAll)
 {
     const qint64 photo = insertPhoto(QString(), QStringLiteral("/p/a.jpg"));
-    insertMeaning(photo, QStringLiteral("海"), QStringLiteral("happy"));
+    ASSERT_GT(insertMeaning(photo, QStringLiteral("海"), QStringLiteral("happy")), 0);
     const qint64 other = insertPhoto(QString(), QStringLiteral("/p/b.jpg"));
     MonthBookListProvider months(m_db.get());
     MoodBookListProvider moods(m_db.get());
@@ -110,7 +110,7 @@ TEST_F(BookListProvidersTest, AWriteToAWatchedTableRebuildsOnceAndOtherWritesNot
 TEST_F(BookListProvidersTest, AFailedReadIsAnErrorUntilARetrySucceeds)
 {
     const qint64 photo = insertPhoto(QString(), QStringLiteral("/p/a.jpg"));
-    insertMeaning(photo, QStringLiteral("海"), QString());
+    ASSERT_GT(insertMeaning(photo, QStringLiteral("海"), QString()), 0);
     sql(QStringLiteral("ALTER TABLE monthly_book_preferences RENAME TO preferences_away"));
     MonthBookListProvider months(m_db.get());
     ASSERT_TRUE(QTest::qWaitFor([&] { return months.hasError(); }, 10000));

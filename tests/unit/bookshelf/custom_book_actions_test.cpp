@@ -103,7 +103,7 @@ TEST_F(CustomBookActionsTest, DeleteRemovesTheBindingButKeepsPhotosAndMeanings)
 {
     CustomBookActions actions(m_db.get());
     const qint64 a = insertPhoto(QString(), QStringLiteral("/p/a.jpg"));
-    insertMeaning(a, QStringLiteral("海の日"), QStringLiteral("happy"));
+    ASSERT_GT(insertMeaning(a, QStringLiteral("海の日"), QStringLiteral("happy")), 0);
     const qint64 book = await(actions.createBookTask(a, QStringLiteral("旅")));
     await(actions.deleteBookTask(book));
     EXPECT_TRUE(books().isEmpty());

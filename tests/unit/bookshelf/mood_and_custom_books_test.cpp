@@ -112,8 +112,9 @@ TEST(CustomBooks, FillsBooksWithTheirMemoriesInMemoryOrder)
             EXPECT_EQ(books[i].cover().photo.id, c.coverIds[i]) << c.name;
             // The same cover as the store's own rule.
             const auto reference = resolveCustomBookCover(c.records[0].coverPhotoId, books[i].memories.toList());
-            if (c.records.size() == 1)
+            if (c.records.size() == 1) {
                 EXPECT_EQ(reference->photo.id, c.coverIds[i]) << c.name;
+            }
         }
     }
 }
