@@ -162,6 +162,14 @@ public:
     // hand-made book can take its colours from its id.
     Q_INVOKABLE static QColor monthSpineTop(int month) { return QColor::fromRgba(monthSpine(month)[0]); }
     Q_INVOKABLE static QColor monthSpineBottom(int month) { return QColor::fromRgba(monthSpine(month)[1]); }
+    // The sticky notes of an open book, taken by a meaning's place on its page.
+    static constexpr int stickyNoteCount = 7;
+    [[nodiscard]] static QRgb stickyNoteRgb(int position)
+    {
+        static constexpr QRgb table[stickyNoteCount]
+            = {0xFFF9F4D7, 0xFFF1F1F5, 0xFFFBEEED, 0xFFF9DDDA, 0xFFFBE7D3, 0xFFE3F2E1, 0xFFE0ECF8};
+        return table[((position % stickyNoteCount) + stickyNoteCount) % stickyNoteCount];
+    }
     Q_INVOKABLE static QString icon(const QString& name, const QColor& colour)
     {
         return tinted(QStringLiteral("Velmora/assets/icons/") + name + QStringLiteral(".svg"), colour);
