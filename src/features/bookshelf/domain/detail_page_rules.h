@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QRgb>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
