@@ -9,6 +9,7 @@
 #include "core/platform/platform_registry.h"
 #include "features/add_meaning/data/add_meaning_repository.h"
 #include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
+#include "features/bookshelf/application/detail_layout_preference.h"
 
 #include <QFileInfo>
 
@@ -26,6 +27,7 @@ AppServices::AppServices(PlatformRegistry& platform, AppConfig config, QObject* 
     , m_addMeaningRepository(std::make_unique<AddMeaningRepositoryImpl>(*m_database))
     , m_addMeaningSave(new AddMeaningSaveNotifier(*m_addMeaningRepository, this))
     , m_addMeaningAppend(new AddMeaningAppendNotifier(*m_addMeaningRepository, this))
+    , m_detailLayoutPreference(new DetailLayoutPreference(platform.preferences(), this))
 {
     m_onboarding->refresh();
 }
@@ -34,7 +36,8 @@ AppServices::~AppServices() = default;
 
 QObject* AppServices::sharedObject(const QMetaObject& type) const
 {
-    for (QObject* service : {static_cast<QObject*>(m_addMeaningSave), static_cast<QObject*>(m_addMeaningAppend)}) {
+    for (QObject* service : {static_cast<QObject*>(m_addMeaningSave), static_cast<QObject*>(m_addMeaningAppend),
+             static_cast<QObject*>(m_detailLayoutPreference)}) {
         if (service->metaObject()->inherits(&type))
             return service;
     }

@@ -18,6 +18,7 @@ class StartupMaintenance;
 class AddMeaningRepository;
 class AddMeaningSaveNotifier;
 class AddMeaningAppendNotifier;
+class DetailLayoutPreference;
 
 // The composition root: every long-lived service of the app, wired by
 // constructor, and the context that screens reach them through.
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<AddMeaningRepository> m_addMeaningRepository;
     AddMeaningSaveNotifier* m_addMeaningSave;
     AddMeaningAppendNotifier* m_addMeaningAppend;
+    DetailLayoutPreference* m_detailLayoutPreference;
     SystemClock m_clock;
     LaunchOptions m_launchOptions;
 };

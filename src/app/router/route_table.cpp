@@ -13,14 +13,6 @@ namespace {
 const QString kPlaceholder = QStringLiteral("app/PlaceholderPage.qml");
 const QString kNotFoundPage = QStringLiteral("app/NotFoundPage.qml");
 
-std::optional<qint64> parsePhotoId(const QString& text)
-{
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?\\d{1,18}$"));
-    if (!decimal.match(text).hasMatch())
-        return std::nullopt;
-    return text.toLongLong();
-}
-
 QList<RouteDefinition> buildTable()
 {
     QList<RouteDefinition> t;
@@ -67,9 +59,10 @@ QList<RouteDefinition> buildTable()
     };
     auto& detail
         = add(QStringLiteral("/memories/:photoId"), QStringLiteral("MemoryDetailPage"), QStringLiteral("/memories"));
+    detail.page = QStringLiteral("features/bookshelf/presentation/MemoryDetailPage.qml");
     detail.autoReconcile = true;
     detail.accepts = [](const RouteMatch& m) {
-        const auto photoId = parsePhotoId(m.params.value(QStringLiteral("photoId")).toString());
+        const auto photoId = detailPhotoIdFromText(m.params.value(QStringLiteral("photoId")).toString());
         return photoId && detailScopeFromQuery(*photoId, m.query);
     };
     add(QStringLiteral("/settings"), QStringLiteral("SettingsPage"), QStringLiteral("/"));

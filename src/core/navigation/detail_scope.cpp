@@ -3,6 +3,8 @@
 #include "core/presentation/mood_table.h"
 
 #include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace velmora {
 
@@ -25,11 +27,8 @@ std::optional<QString> detailMoodFromQuery(const std::optional<QString>& value)
 
 std::optional<qint64> detailBookIdFromQuery(const std::optional<QString>& value)
 {
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?\\d{1,18}$"));
-    if (!value || !decimal.match(*value).hasMatch())
-        return std::nullopt;
-    const qint64 id = value->toLongLong();
-    return id >= 1 ? std::optional<qint64>(id) : std::nullopt;
+    const auto id = value ? detailPhotoIdFromText(*value) : std::nullopt;
+    return id && *id >= 1 ? id : std::nullopt;
 }
 
 std::optional<DetailScope> detailScopeFromQuery(qint64 photoId, const QMap<QString, QString>& query)
@@ -43,6 +42,29 @@ std::optional<DetailScope> detailScopeFromQuery(qint64 photoId, const QMap<QStri
     if (*scope == QLatin1String("mood") && mood && !query.contains(QStringLiteral("book")))
         return DetailScope{photoId, DetailScopeKind::MoodBook, std::nullopt, mood};
     return std::nullopt;
+}
+
+std::optional<qint64> detailPhotoIdFromText(const QString& text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?\\d{1,18}$"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    return text.toLongLong();
+}
+
+std::optional<DetailScope> detailScopeFromLocation(const QString& location)
+{
+    const QUrl url(location);
+    const QStringList segments = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (segments.size() != 2 || segments[0] != QLatin1String("memories"))
+        return std::nullopt;
+    const auto photoId = detailPhotoIdFromText(segments[1]);
+    if (!photoId)
+        return std::nullopt;
+    QMap<QString, QString> query;
+    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
+        query.insert(key, value);
+    return detailScopeFromQuery(*photoId, query);
 }
 
 } // namespace velmora

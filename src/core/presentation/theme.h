@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QEasingCurve>
 #include <QObject>
+#include <QPointF>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmora {
@@ -112,6 +113,32 @@ class Theme : public QObject {
     Q_PROPERTY(qreal bookLiftDistance MEMBER m_bookLiftDistance CONSTANT)
     Q_PROPERTY(qreal bookLiftDegrees MEMBER m_bookLiftDegrees CONSTANT)
     Q_PROPERTY(int tagColorMs MEMBER m_tagColorMs CONSTANT)
+    // The open book's floating controls (desktop).
+    Q_PROPERTY(int detailBarHideMs MEMBER m_detailBarHideMs CONSTANT)
+    Q_PROPERTY(int detailBarFadeMs MEMBER m_detailBarFadeMs CONSTANT)
+    Q_PROPERTY(int detailBarTapMs MEMBER m_detailBarTapMs CONSTANT)
+    Q_PROPERTY(qreal detailBarTapSlop MEMBER m_detailBarTapSlop CONSTANT)
+    Q_PROPERTY(QColor detailBarInk MEMBER m_detailBarInk CONSTANT)
+    Q_PROPERTY(QColor detailBarGlass MEMBER m_detailBarGlass CONSTANT)
+    Q_PROPERTY(QColor detailBarBorder MEMBER m_detailBarBorder CONSTANT)
+    Q_PROPERTY(QColor detailBarShadow MEMBER m_detailBarShadow CONSTANT)
+    Q_PROPERTY(QColor detailGaugeTrack MEMBER m_detailGaugeTrack CONSTANT)
+    Q_PROPERTY(QColor detailMenuHover MEMBER m_detailMenuHover CONSTANT)
+    Q_PROPERTY(qreal detailBarPaddingX MEMBER m_detailBarPaddingX CONSTANT)
+    Q_PROPERTY(qreal detailBarPaddingY MEMBER m_detailBarPaddingY CONSTANT)
+    Q_PROPERTY(qreal detailBarBottomGap MEMBER m_detailBarBottomGap CONSTANT)
+    Q_PROPERTY(qreal detailBackSize MEMBER m_detailBackSize CONSTANT)
+    Q_PROPERTY(qreal detailGaugeWidth MEMBER m_detailGaugeWidth CONSTANT)
+    Q_PROPERTY(qreal detailScopeLabelMaxWidth MEMBER m_detailScopeLabelMaxWidth CONSTANT)
+    Q_PROPERTY(qreal detailMenuMinWidth MEMBER m_detailMenuMinWidth CONSTANT)
+    Q_PROPERTY(qreal detailMenuRadius MEMBER m_detailMenuRadius CONSTANT)
+    Q_PROPERTY(qreal detailMenuEntryHeight MEMBER m_detailMenuEntryHeight CONSTANT)
+    Q_PROPERTY(QPointF detailMenuOffset MEMBER m_detailMenuOffset CONSTANT)
+    // Turning a page; turning to a page just written to.
+    Q_PROPERTY(int detailPageTurnMs MEMBER m_detailPageTurnMs CONSTANT)
+    Q_PROPERTY(int detailFocusTurnMs MEMBER m_detailFocusTurnMs CONSTANT)
+    // How long words just written stay marked once in view.
+    Q_PROPERTY(int detailHighlightMs MEMBER m_detailHighlightMs CONSTANT)
     // Easing curves (QEasingCurve::Type values, usable as easing.type).
     Q_PROPERTY(int easeOutCubic MEMBER m_easeOutCubic CONSTANT)
     Q_PROPERTY(int easeInOutCubic MEMBER m_easeInOutCubic CONSTANT)
@@ -281,6 +308,29 @@ private:
     qreal m_bookLiftDistance = 14;
     qreal m_bookLiftDegrees = -1.5;
     int m_tagColorMs = 160;
+    int m_detailBarHideMs = 2500;
+    int m_detailBarFadeMs = 250;
+    int m_detailBarTapMs = 500;
+    qreal m_detailBarTapSlop = 18;
+    QColor m_detailBarInk = QColor::fromRgba(0xFF7A6055);
+    QColor m_detailBarGlass = QColor::fromRgba(0xB8FFFFFF);
+    QColor m_detailBarBorder = QColor::fromRgba(0xB3FFFFFF);
+    QColor m_detailBarShadow = QColor::fromRgba(0x293A2A1A);
+    QColor m_detailGaugeTrack = QColor::fromRgba(0x80D8C8B8);
+    QColor m_detailMenuHover = QColor::fromRgba(0x147A6055);
+    qreal m_detailBarPaddingX = 14;
+    qreal m_detailBarPaddingY = 8;
+    qreal m_detailBarBottomGap = 28;
+    qreal m_detailBackSize = 64;
+    qreal m_detailGaugeWidth = 160;
+    qreal m_detailScopeLabelMaxWidth = 180;
+    qreal m_detailMenuMinWidth = 208;
+    qreal m_detailMenuRadius = 18;
+    qreal m_detailMenuEntryHeight = 46;
+    QPointF m_detailMenuOffset{240, -120};
+    int m_detailPageTurnMs = 300;
+    int m_detailFocusTurnMs = 250;
+    int m_detailHighlightMs = 1600;
     int m_easeOutCubic = QEasingCurve::OutCubic;
     int m_easeInOutCubic = QEasingCurve::InOutCubic;
     int m_easeInOut = QEasingCurve::InOutQuad;

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Velmora
 
 // A round, borderless icon button (close, back, actions).
@@ -9,6 +10,9 @@ Item {
     property real iconSize: 24
     property color color: Theme.brownText
     property string accessibleName: ""
+    // Shown after a short rest of the pointer; none when empty.
+    property string toolTip: ""
+    readonly property bool hovered: mouse.containsMouse
     signal clicked()
 
     implicitWidth: iconSize + 16
@@ -37,4 +41,7 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: root.clicked()
     }
+    ToolTip.visible: root.toolTip !== "" && root.hovered
+    ToolTip.text: root.toolTip
+    ToolTip.delay: 600
 }

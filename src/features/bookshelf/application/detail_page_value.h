@@ -33,11 +33,11 @@ struct DetailMeaningValue {
 
 public:
     qint64 id = 0;
-    int position = 0;       // index on its page, oldest first
-    QString text;           // trimmed
-    QString mood;           // a mood key, or ""
+    int position = 0; // index on its page, oldest first
+    QString text; // trimmed
+    QString mood; // a mood key, or ""
     bool moodKnown = false; // one of the ten
-    QString dateSlash;      // of the creation time
+    QString dateSlash; // of the creation time
     QString dateJP;
     QColor stickyColor;
     bool highlighted = false;
@@ -66,11 +66,11 @@ public:
     qint64 photoId = 0;
     AppPhotoSource photo;
     qreal aspect = 4.0 / 3.0; // shown width / height; 4:3 when the size is not known
-    QString dateDot;          // of the photo's effective date
+    QString dateDot; // of the photo's effective date
     QString dateJP;
     bool published = false;
     bool relinked = false; // relinked before: the menu offers "別の写真だった"
-    QString layout;        // effective: "album" or "letter"
+    QString layout; // effective: "album" or "letter"
     int index = 0;
     int count = 0;
     bool stampOnly = false; // a single meaning: a known mood and no words

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora
+
+// The "⋯" menu of a page. Entries whose action is not offered here (the
+// `show…` flags) are left out; selecting one emits its signal.
+Item {
+    id: root
+    objectName: "detailMoreMenu"
+
+    property bool showRelinkOther: false
+    property bool showRemoveFromBook: false
+    property bool showSetCover: false
+    // The page's effective layout: "letter" offers the album look, and back.
+    property string effectiveLayout: "letter"
+    property color iconColor: Theme.detailBarInk
+    property real iconSize: 24
+    property string iconName: "more_horiz"
+    // Where the menu opens, from the trigger's top-left.
+    property point menuOffset: Qt.point(0, root.height)
+    readonly property bool menuOpen: menu.opened
+    readonly property Item trigger: button
+
+    signal relinkOther()
+    signal removeFromBook()
+    signal addToBook()
+    signal toggleLayout()
+    signal setCover()
+    signal help()
+    // true when the menu opens, false when it closes (selected or dismissed).
+    signal openChanged(bool open)
+
+    implicitWidth: button.implicitWidth
+    implicitHeight: button.implicitHeight
+
+    function open() {
+        menu.popup(root, root.menuOffset.x, root.menuOffset.y)
+    }
+
+    AppIconButton {
+        id: button
+        objectName: "detailMoreButton"
+        anchors.fill: parent
+        iconName: root.iconName
+        iconSize: root.iconSize
+        color: root.iconColor
+        accessibleName: "この写真の操作"
+        toolTip: "この写真の操作"
+        onClicked: root.open()
+    }
+
+    PopupFocusReturn { popup: menu }
+
+    Menu {
+        id: menu
+        objectName: "detailMorePopup"
+        padding: 6
+        onOpened: root.openChanged(true)
+        onClosed: root.openChanged(false)
+        background: Rectangle {
+            implicitWidth: Theme.detailMenuMinWidth
+            radius: Theme.detailMenuRadius
+            color: Theme.paperWhite
+            border.width: 1
+            border.color: Theme.outlineVariant
+        }
+
+        DetailMenuEntry {
+            objectName: "detailMenuRelinkOther"
+            text: "別の写真だった"
+            shown: root.showRelinkOther
+            onTriggered: root.relinkOther()
+        }
+        DetailMenuEntry {
+            objectName: "detailMenuRemoveFromBook"
+            text: "この自作本から外す"
+            shown: root.showRemoveFromBook
+            onTriggered: root.removeFromBook()
+        }
+        DetailMenuEntry {
+            objectName: "detailMenuAddToBook"
+            text: "自作本に入れる"
+            onTriggered: root.addToBook()
+        }
+        DetailMenuEntry {
+            objectName: "detailMenuToggleLayout"
+            text: root.effectiveLayout === "letter" ? "貼り紙風にする" : "日記風にする"
+            onTriggered: root.toggleLayout()
+        }
+        DetailMenuEntry {
+            objectName: "detailMenuSetCover"
+            text: "この本の表紙にする"
+            shown: root.showSetCover
+            onTriggered: root.setCover()
+        }
+        MenuSeparator {
+            contentItem: Rectangle {
+                implicitHeight: 1
+                color: Theme.outlineVariant
+            }
+        }
+        DetailMenuEntry {
+            objectName: "detailMenuHelp"
+            text: "使い方"
+            onTriggered: root.help()
+        }
+    }
+}

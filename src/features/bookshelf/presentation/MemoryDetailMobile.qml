@@ -1,0 +1,57 @@
+import QtQuick
+import Velmora
+
+// The open book on a narrow window: a top bar over the pages; each page has
+// its own way to turn at its foot.
+Item {
+    id: root
+    objectName: "memoryDetailMobile"
+
+    required property DetailBookModel book
+    required property DetailActionHandlers handlers
+
+    readonly property alias shell: shell
+    readonly property var page: shell.currentPage
+
+    signal closeRequested()
+
+    function removeFromBook() {
+        if (!root.page)
+            return
+        root.handlers.removeFromBook(root.page).then(close => {
+            if (close)
+                root.closeRequested()
+        })
+    }
+
+    DetailAppBarMobile {
+        id: bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        title: root.book.monthTitle
+        effectiveLayout: root.page ? root.page.layout : "letter"
+        showSetCover: root.book.kind !== "moodBook"
+        showRemoveFromBook: root.book.kind === "customBook"
+        showRelinkOther: !!root.page && root.page.relinked
+        onCloseRequested: root.closeRequested()
+        onRotateRequested: if (root.page) root.handlers.rotatePhoto(root.page)
+        onHelpRequested: root.handlers.showDetailHelp()
+        onSetCoverRequested: if (root.page) root.handlers.setAsCoverPhoto(root.page)
+        onToggleLayoutRequested: if (root.page) root.handlers.toggleLayout(root.page)
+        onAddToBookRequested: if (root.page) root.handlers.addToBook(root.page)
+        onRemoveFromBookRequested: root.removeFromBook()
+        onRelinkOtherRequested: if (root.page) root.handlers.relinkToOtherPhoto(root.page)
+    }
+
+    BookDetailShell {
+        id: shell
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        book: root.book
+        handlers: root.handlers
+        desktop: false
+    }
+}

@@ -1,0 +1,181 @@
+#include "core/database/daos/photo_dao.h"
+#include "core/database/sql_connection.h"
+#include "features/bookshelf/application/detail_book_actions.h"
+#include "features/bookshelf/application/detail_book_model.h"
+#include "features/bookshelf/application/detail_layout_preference.h"
+#include "support/database_fixture.h"
+#include "support/fake_platform.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using testing::await;
+
+class DetailBookModelTest : public testing::DatabaseTest {
+protected:
+    // A photo taken on that day of March 2026 (local time) with one meaning.
+    qint64 seed(int day, const QString& body = QStringLiteral("海"), const QString& mood = QString())
+    {
+        const qint64 photo = insertPhoto(QString(), QStringLiteral("/gone/%1.jpg").arg(day));
+        sql(QStringLiteral("UPDATE photos SET taken_at = ?, width = 400, height = 300 WHERE id = ?"),
+            {QDateTime(QDate(2026, 3, day), QTime(12, 0)).toSecsSinceEpoch(), photo});
+        (void)insertMeaning(photo, body, mood);
+        return photo;
+    }
+    static void ready(DetailBookModel& model)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model.status() != DetailBookModel::Loading; }, 10000));
+    }
+    static QList<qint64> photoIds(const DetailBookModel& model)
+    {
+        QList<qint64> ids;
+        for (int i = 0; i < model.count(); ++i)
+            ids.append(model.pageAt(i).photoId);
+        return ids;
+    }
+};
+
+TEST_F(DetailBookModelTest, MonthBookFollowsTheStoreWithoutLosingItsRows)
+{
+    const qint64 first = seed(1);
+    const qint64 second = seed(2);
+    const qint64 third = seed(3);
+    DetailBookModel model(m_db.get(), nullptr);
+    model.setLocation(QStringLiteral("/memories/%1").arg(second));
+    ready(model);
+    ASSERT_EQ(model.status(), DetailBookModel::Ready);
+    EXPECT_EQ(photoIds(model), (QList<qint64>{third, second, first}));
+    EXPECT_EQ(model.initialIndex(), 1);
+    EXPECT_EQ(model.monthTitle(), QStringLiteral("2026年3月"));
+    EXPECT_EQ(model.pageAt(1).index, 1);
+    EXPECT_EQ(model.pageAt(1).count, 3);
+
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+
+    // A meaning added to the open page arrives in place.
+    (void)insertMeaning(second, QStringLiteral("続き"), QStringLiteral("calm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.pageAt(1).meaningCount() == 2; }, 10000));
+    EXPECT_EQ(model.pageAt(1).meanings[1].text, QStringLiteral("続き"));
+
+    // A memory deleted elsewhere in the month goes as one row.
+    sql(QStringLiteral("DELETE FROM meanings WHERE photo_id = ?"), {third});
+    sql(QStringLiteral("DELETE FROM photos WHERE id = ?"), {third});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.count() == 2; }, 10000));
+    EXPECT_EQ(photoIds(model), (QList<qint64>{second, first}));
+    EXPECT_EQ(model.pageAt(0).count, 2);
+
+    // A new memory of the month comes in as one row.
+    const qint64 fourth = seed(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.count() == 3; }, 10000));
+    EXPECT_EQ(photoIds(model), (QList<qint64>{fourth, second, first}));
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(model.initialIndex(), 1) << "the first page stays what the book opened at";
+
+    // The open photo's memory gone: not found.
+    sql(QStringLiteral("DELETE FROM meanings WHERE photo_id = ?"), {second});
+    sql(QStringLiteral("DELETE FROM photos WHERE id = ?"), {second});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.status() == DetailBookModel::NotFound; }, 10000));
+}
+
+TEST_F(DetailBookModelTest, UnknownPhotosAndBadLocationsAreNotFound)
+{
+    (void)seed(1);
+    for (const QString& location : {QStringLiteral("/memories/999"), QStringLiteral("/memories/999?book=4"),
+             QStringLiteral("/memories/1?scope=mood&mood=nope"), QStringLiteral("/memories/1?scope=mood&mood=calm")}) {
+        DetailBookModel model(m_db.get(), nullptr);
+        model.setLocation(location);
+        ready(model);
+        EXPECT_EQ(model.status(), DetailBookModel::NotFound) << location.toStdString();
+        EXPECT_EQ(model.count(), 0);
+    }
+}
+
+TEST_F(DetailBookModelTest, PagesOpenInTheirOwnLookElseTheDefaultElseLetter)
+{
+    const qint64 own = seed(1);
+    const qint64 plain = seed(2);
+    await(m_db->photoDao().setDetailLayout(own, DetailLayout::letter));
+    testing::CallLog log;
+    struct Case {
+        QVariant stored;
+        const char* plainLayout;
+    };
+    for (const Case& c : {Case{QStringLiteral("album"), "album"}, Case{QStringLiteral("letter"), "letter"},
+             Case{QStringLiteral("scroll"), "letter"}, Case{QVariant(), "letter"}}) {
+        testing::FakePreferences preferences(&log);
+        if (c.stored.isValid())
+            preferences.values.insert(QString::fromLatin1(DetailLayoutPreference::kKey), c.stored);
+        DetailLayoutPreference preference(&preferences);
+        DetailBookModel model(m_db.get(), &preference);
+        model.setLocation(QStringLiteral("/memories/%1").arg(plain));
+        ready(model);
+        ASSERT_EQ(model.count(), 2);
+        EXPECT_EQ(model.pageAt(model.indexOfPhoto(plain)).layout, QString::fromLatin1(c.plainLayout));
+        EXPECT_EQ(model.pageAt(model.indexOfPhoto(own)).layout, QStringLiteral("letter"));
+    }
+}
+
+TEST_F(DetailBookModelTest, DefaultLayoutChangesOnlyWhenStored)
+{
+    const qint64 photo = seed(1);
+    testing::CallLog log;
+    testing::FakePreferences preferences(&log);
+    DetailLayoutPreference preference(&preferences);
+    DetailBookModel model(m_db.get(), &preference);
+    model.setLocation(QStringLiteral("/memories/%1").arg(photo));
+    ready(model);
+    DetailBookActions actions(m_db.get(), &preference);
+
+    await(actions.setDefaultLayoutTask(QStringLiteral("album")));
+    EXPECT_EQ(model.pageAt(0).layout, QStringLiteral("album"));
+    EXPECT_EQ(preferences.values.value(QString::fromLatin1(DetailLayoutPreference::kKey)), QStringLiteral("album"));
+
+    preferences.failing = true;
+    EXPECT_THROW(await(actions.setDefaultLayoutTask(QStringLiteral("letter"))), std::exception);
+    EXPECT_EQ(model.pageAt(0).layout, QStringLiteral("album"));
+}
+
+TEST_F(DetailBookModelTest, PageWritesReachTheStore)
+{
+    const qint64 photo = seed(7);
+    DetailBookModel model(m_db.get(), nullptr);
+    model.setLocation(QStringLiteral("/memories/%1").arg(photo));
+    ready(model);
+    DetailBookActions actions(m_db.get(), nullptr);
+
+    for (int turn = 1; turn <= 5; ++turn) {
+        await(actions.rotatePhotoTask(photo));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT rotation FROM photos WHERE id = ?"), {photo}), (turn * 90) % 360);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.pageAt(0).photo.rotation == 90; }, 10000));
+
+    await(actions.setDetailLayoutTask(photo, QStringLiteral("album")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.pageAt(0).layout == QStringLiteral("album"); }, 10000));
+    EXPECT_THROW(await(actions.setDetailLayoutTask(photo, QStringLiteral("scroll"))), std::exception);
+
+    await(actions.setCoverPhotoTask(photo, model.yearOfPage(0), model.monthOfPage(0)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cover_photo_id FROM monthly_book_preferences WHERE year = 2026 AND "
+                                    "month = 3")),
+        photo);
+
+    const qint64 meaning = model.pageAt(0).meanings[0].id;
+    await(actions.setMeaningStickyColorTask(meaning, 0xFFE0ECF8));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return model.pageAt(0).meanings[0].stickyColor == QColor::fromRgba(0xFFE0ECF8); }, 10000));
+
+    model.setHighlightedMeaningId(meaning);
+    EXPECT_TRUE(model.pageAt(0).meanings[0].highlighted);
+    model.setHighlightedMeaningId(0);
+    EXPECT_FALSE(model.pageAt(0).meanings[0].highlighted);
+}
+
+} // namespace
+} // namespace velmora

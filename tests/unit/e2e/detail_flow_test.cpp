@@ -1,0 +1,168 @@
+#include "app_driver.h"
+#include "core/database/app_database.h"
+#include "core/database/sql_connection.h"
+#include "core/navigation/router.h"
+#include "support/test_async.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+// Photos taken on days 1..n of March 2024, one meaning each; ids in day order.
+QList<qint64> seedMonth(AppDatabase& db, int n)
+{
+    QList<qint64> ids;
+    for (int day = 1; day <= n; ++day) {
+        ids.append(await(db.run([day](SqlConnection& c) {
+            c.execute(QStringLiteral("INSERT INTO photos (client_photo_id, local_path, taken_at, width, height) "
+                                     "VALUES (lower(hex(randomblob(16))), ?, ?, 400, 300)"),
+                {QStringLiteral("/gone/%1.jpg").arg(day),
+                    QDateTime(QDate(2024, 3, day), QTime(12, 0)).toSecsSinceEpoch()});
+            const qint64 photo = c.lastInsertRowId();
+            c.execute(QStringLiteral("INSERT INTO meanings (photo_id, client_memory_id, body, mood) "
+                                     "VALUES (?, lower(hex(randomblob(16))), ?, '')"),
+                {photo, QStringLiteral("%1日のこと").arg(day)});
+            return photo;
+        })));
+    }
+    return ids;
+}
+
+qint64 scalarOf(AppDatabase& db, const QString& query, SqlParams params = {})
+{
+    return await(db.run([=](SqlConnection& c) { return c.selectInteger(query, params).value_or(-1); }));
+}
+
+QString textOf(AppDriver& app, const QString& objectName)
+{
+    QQuickItem* item = app.find(objectName);
+    return item ? item->property("text").toString() : QString();
+}
+
+// Pointer activity over the book, which brings its control bar up.
+void stirPointer(AppDriver& app)
+{
+    QTest::mouseMove(app.window(), QPoint(600, 300));
+    QTest::mouseMove(app.window(), QPoint(610, 310));
+}
+
+bool openBook(AppDriver& app, const QString& location)
+{
+    if (!app.waitForItem(QStringLiteral("homeQuilloButton")))
+        return false;
+    app.services().router()->push(location);
+    return app.waitForItem(QStringLiteral("memoryDetailDesktop"));
+}
+
+} // namespace
+
+// A month book opened at its third page: the gauge, turning with the keys,
+// rotating with R, and the menu's look switch and cover.
+TEST(DetailFlow, MonthBookTurnsRotatesSwitchesItsLookAndBecomesTheCover)
+{
+    AppDriver app;
+    AppDatabase& db = *app.services().database();
+    const QList<qint64> ids = seedMonth(db, 5); // pages: day 5, 4, 3, 2, 1
+    ASSERT_TRUE(openBook(app, QStringLiteral("/memories/%1").arg(ids[2])));
+    stirPointer(app);
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("detailGaugeText")));
+    EXPECT_EQ(textOf(app, QStringLiteral("detailGaugeText")), QStringLiteral("3 / 5"));
+    EXPECT_TRUE(app.find(QStringLiteral("detailPrevious"))->isEnabled());
+    EXPECT_TRUE(app.find(QStringLiteral("detailNext"))->isEnabled());
+
+    for (int i = 0; i < 4; ++i)
+        app.key(Qt::Key_Right);
+    ASSERT_TRUE(app.waitFor([&] { return textOf(app, QStringLiteral("detailGaugeText")) == QStringLiteral("5 / 5"); }));
+    EXPECT_FALSE(app.find(QStringLiteral("detailNext"))->isEnabled());
+    for (int i = 0; i < 6; ++i)
+        app.key(Qt::Key_Left);
+    ASSERT_TRUE(app.waitFor([&] { return textOf(app, QStringLiteral("detailGaugeText")) == QStringLiteral("1 / 5"); }));
+    EXPECT_FALSE(app.find(QStringLiteral("detailPrevious"))->isEnabled());
+
+    // The first page is the newest photo.
+    app.key(Qt::Key_R);
+    ASSERT_TRUE(app.waitFor(
+        [&] { return scalarOf(db, QStringLiteral("SELECT rotation FROM photos WHERE id = ?"), {ids[4]}) == 90; }));
+
+    stirPointer(app);
+    ASSERT_TRUE(app.click(QStringLiteral("detailMoreButton")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("detailMenuToggleLayout")));
+    EXPECT_EQ(textOf(app, QStringLiteral("detailMenuToggleLayout")), QStringLiteral("貼り紙風にする"));
+    EXPECT_NE(app.find(QStringLiteral("detailMenuSetCover")), nullptr);
+    EXPECT_EQ(app.find(QStringLiteral("detailMenuRemoveFromBook")), nullptr);
+    EXPECT_EQ(app.find(QStringLiteral("detailMenuRelinkOther")), nullptr);
+    ASSERT_TRUE(app.click(QStringLiteral("detailMenuToggleLayout")));
+    ASSERT_TRUE(app.waitFor([&] {
+        return scalarOf(db, QStringLiteral("SELECT count(*) FROM photos WHERE id = ? AND detail_layout = 'album'"),
+                   {ids[4]})
+            == 1;
+    }));
+
+    stirPointer(app);
+    ASSERT_TRUE(app.click(QStringLiteral("detailMoreButton")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("detailMenuSetCover")));
+    EXPECT_EQ(textOf(app, QStringLiteral("detailMenuToggleLayout")), QStringLiteral("日記風にする"));
+    ASSERT_TRUE(app.click(QStringLiteral("detailMenuSetCover")));
+    ASSERT_TRUE(app.waitFor([&] {
+        return scalarOf(db,
+                   QStringLiteral(
+                       "SELECT cover_photo_id FROM monthly_book_preferences WHERE year = 2024 AND month = 3"))
+            == ids[4];
+    }));
+
+    app.key(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor([&] { return app.services().router()->currentLocation() == QStringLiteral("/"); }));
+}
+
+// Taking the only page out of a hand-made book closes the book; a mood book's
+// menu has no cover entry.
+TEST(DetailFlow, HandMadeAndMoodBooksOfferTheirOwnEntries)
+{
+    AppDriver app;
+    AppDatabase& db = *app.services().database();
+    const QList<qint64> ids = seedMonth(db, 2);
+    const qint64 book = await(db.run([=](SqlConnection& c) {
+        c.execute(QStringLiteral("INSERT INTO custom_books (client_book_id, title) VALUES ('b', '旅')"));
+        const qint64 id = c.lastInsertRowId();
+        c.execute(QStringLiteral("INSERT INTO custom_book_photos (book_id, photo_id) VALUES (?, ?)"), {id, ids[0]});
+        c.execute(QStringLiteral("UPDATE meanings SET mood = 'calm' WHERE photo_id = ?"), {ids[1]});
+        return id;
+    }));
+
+    ASSERT_TRUE(openBook(app, QStringLiteral("/memories/%1?scope=mood&mood=calm").arg(ids[1])));
+    stirPointer(app);
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("detailScopeLabel")));
+    EXPECT_EQ(textOf(app, QStringLiteral("detailScopeLabel")), QStringLiteral("しみじみ"));
+    ASSERT_TRUE(app.click(QStringLiteral("detailMoreButton")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("detailMenuAddToBook")));
+    EXPECT_EQ(app.find(QStringLiteral("detailMenuSetCover")), nullptr);
+    EXPECT_EQ(app.find(QStringLiteral("detailMenuRemoveFromBook")), nullptr);
+    app.key(Qt::Key_Escape); // closes the menu
+    ASSERT_TRUE(app.waitFor([&] { return app.find(QStringLiteral("detailMenuAddToBook")) == nullptr; }));
+    app.key(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor([&] { return app.services().router()->currentLocation() == QStringLiteral("/"); }));
+
+    app.services().router()->push(QStringLiteral("/memories/%1?book=%2").arg(ids[0]).arg(book));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("memoryDetailDesktop")));
+    stirPointer(app);
+    // The mood book's page may still be sliding away.
+    ASSERT_TRUE(app.waitFor([&] { return textOf(app, QStringLiteral("detailScopeLabel")) == QStringLiteral("旅"); }));
+    ASSERT_TRUE(app.click(QStringLiteral("detailMoreButton")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("detailMenuRemoveFromBook")));
+    ASSERT_TRUE(app.click(QStringLiteral("detailMenuRemoveFromBook")));
+    ASSERT_TRUE(app.waitFor([&] { return app.services().router()->currentLocation() == QStringLiteral("/"); }));
+    EXPECT_EQ(scalarOf(db, QStringLiteral("SELECT count(*) FROM custom_book_photos WHERE book_id = ?"), {book}), 0);
+}
+
+TEST(DetailFlow, AnUnknownPhotoIsNotFound)
+{
+    AppDriver app;
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    app.services().router()->push(QStringLiteral("/memories/999"));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("detailNotFound")));
+}
