@@ -2,6 +2,7 @@
 #include "core/database/app_database.h"
 #include "core/database/sql_connection.h"
 #include "core/navigation/router.h"
+#include "features/bookshelf/application/detail_book_model.h"
 #include "support/test_async.h"
 
 #include <QQuickItem>
@@ -49,6 +50,16 @@ void stirPointer(AppDriver& app)
 {
     QTest::mouseMove(app.window(), QPoint(600, 300));
     QTest::mouseMove(app.window(), QPoint(610, 310));
+}
+
+int countVisible(QQuickItem* item, const QString& name)
+{
+    if (!item || !item->isVisible())
+        return 0;
+    int count = item->objectName() == name ? 1 : 0;
+    for (QQuickItem* child : item->childItems())
+        count += countVisible(child, name);
+    return count;
 }
 
 bool openBook(AppDriver& app, const QString& location)
@@ -165,4 +176,38 @@ TEST(DetailFlow, AnUnknownPhotoIsNotFound)
     ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
     app.services().router()->push(QStringLiteral("/memories/999"));
     ASSERT_TRUE(app.waitForItem(QStringLiteral("detailNotFound")));
+}
+
+// Enter on a page opens one append sheet, however quickly it is pressed
+// again; the new words come back highlighted on the same page.
+TEST(DetailFlow, EnterAppendsToThePageOnce)
+{
+    AppDriver app;
+    AppDatabase& db = *app.services().database();
+    const QList<qint64> ids = seedMonth(db, 3);
+    ASSERT_TRUE(openBook(app, QStringLiteral("/memories/%1").arg(ids[1])));
+    QQuickItem* pageItem = app.find(QStringLiteral("memoryDetailPage"));
+    ASSERT_NE(pageItem, nullptr);
+    auto* book = pageItem->findChild<DetailBookModel*>();
+    ASSERT_NE(book, nullptr);
+    ASSERT_TRUE(app.waitFor([&] { return book->status() == DetailBookModel::Ready; }));
+
+    app.key(Qt::Key_Return);
+    app.key(Qt::Key_Return);
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("addMeaningTextBox")));
+    app.settle(300);
+    EXPECT_EQ(countVisible(app.window()->contentItem(), QStringLiteral("addMeaningTextBox")), 1);
+    app.type(QStringLiteral("続きの話"));
+    app.key(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(app.waitFor([&] {
+        return scalarOf(db, QStringLiteral("SELECT count(*) FROM meanings WHERE photo_id = ?"), {ids[1]}) == 2;
+    }));
+    ASSERT_TRUE(app.waitFor([&] { return book->highlightedMeaningId() > 0; }));
+    const int page = book->indexOfPhoto(ids[1]);
+    ASSERT_TRUE(app.waitFor([&] { return book->pageAt(page).meaningCount() == 2; }));
+    EXPECT_EQ(book->pageAt(page).meanings[1].text, QStringLiteral("続きの話"));
+    EXPECT_TRUE(book->pageAt(page).meanings[1].highlighted);
+    // The highlight goes once the words were brought into view.
+    ASSERT_TRUE(app.waitFor([&] { return book->highlightedMeaningId() == 0; }));
+    EXPECT_EQ(countVisible(app.window()->contentItem(), QStringLiteral("addMeaningTextBox")), 0);
 }

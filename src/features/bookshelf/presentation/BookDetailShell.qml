@@ -11,6 +11,9 @@ Item {
     required property DetailBookModel book
     required property DetailActionHandlers handlers
     property bool desktop: true
+    // The page shown first: where the book opened, or where the reader was
+    // when the window crossed between the desktop and narrow layouts.
+    property int startIndex: root.book.initialIndex
 
     readonly property int currentIndex: pages.currentIndex
     readonly property var currentPage: pages.currentItem ? pages.currentItem.page : undefined
@@ -114,8 +117,8 @@ Item {
         reuseItems: false
         clip: true
         model: root.book
-        currentIndex: root.book.initialIndex
-        Component.onCompleted: positionViewAtIndex(root.book.initialIndex, ListView.Beginning)
+        currentIndex: root.startIndex
+        Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Beginning)
         onCurrentIndexChanged: revealTimer.restart()
 
         delegate: Item {
@@ -148,17 +151,13 @@ Item {
         return "qrc:/Velmora/features/bookshelf/presentation/" + name + ".qml"
     }
 
-    // While the append sheet is on its way or open, asking again does nothing.
-    property bool adding: false
     function openAddMeaning(page) {
-        if (root.adding || !page)
+        if (!page)
             return
-        root.adding = true
         root.handlers.openAddMeaning(page).then(result => {
-            root.adding = false
             if (result)
                 root.focusMeaning(result.photoId, result.meaningId, result.message)
-        }, () => { root.adding = false })
+        })
     }
 
     Text {

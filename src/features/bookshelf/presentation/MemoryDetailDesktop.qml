@@ -12,6 +12,8 @@ FocusScope {
     required property DetailActionHandlers handlers
 
     readonly property alias shell: shell
+    property int startIndex: 0
+    readonly property int shownIndex: shell.currentIndex
     readonly property alias controlBar: bar
     readonly property var page: shell.currentPage
 
@@ -70,6 +72,7 @@ FocusScope {
         anchors.fill: parent
         book: root.book
         handlers: root.handlers
+        startIndex: root.startIndex
         desktop: true
     }
 

@@ -11,6 +11,8 @@ Item {
     required property DetailActionHandlers handlers
 
     readonly property alias shell: shell
+    property int startIndex: 0
+    readonly property int shownIndex: shell.currentIndex
     readonly property var page: shell.currentPage
 
     signal closeRequested()
@@ -52,6 +54,7 @@ Item {
         anchors.bottom: parent.bottom
         book: root.book
         handlers: root.handlers
+        startIndex: root.startIndex
         desktop: false
     }
 }

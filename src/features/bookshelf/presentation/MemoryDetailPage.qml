@@ -10,6 +10,8 @@ Page {
 
     property var route: ({})
     readonly property bool desktop: Breakpoints.isDesktopScreen(root.width)
+    // The page on screen, kept when the layout changes with the window.
+    property int shownIndex: -1
 
     background: Rectangle { color: Theme.pageBackground }
 
@@ -85,6 +87,8 @@ Page {
         MemoryDetailDesktop {
             book: bookModel
             handlers: actionHandlers
+            startIndex: root.shownIndex >= 0 ? root.shownIndex : bookModel.initialIndex
+            onShownIndexChanged: root.shownIndex = shownIndex
             onCloseRequested: root.close()
         }
     }
@@ -93,6 +97,8 @@ Page {
         MemoryDetailMobile {
             book: bookModel
             handlers: actionHandlers
+            startIndex: root.shownIndex >= 0 ? root.shownIndex : bookModel.initialIndex
+            onShownIndexChanged: root.shownIndex = shownIndex
             onCloseRequested: root.close()
         }
     }
