@@ -98,6 +98,21 @@ TEST_F(DetailBookModelTest, UnknownPhotosAndBadLocationsAreNotFound)
     }
 }
 
+TEST_F(DetailBookModelTest, AFailedReadIsAnErrorUntilARetrySucceeds)
+{
+    const qint64 photo = seed(1);
+    sql(QStringLiteral("ALTER TABLE meanings RENAME TO meanings_away"));
+    DetailBookModel model(m_db.get(), nullptr);
+    model.setLocation(QStringLiteral("/memories/%1").arg(photo));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.status() == DetailBookModel::Failed; }, 10000));
+    EXPECT_FALSE(model.errorMessage().isEmpty());
+
+    sql(QStringLiteral("ALTER TABLE meanings_away RENAME TO meanings"));
+    model.retry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.status() == DetailBookModel::Ready; }, 10000));
+    EXPECT_EQ(model.count(), 1);
+}
+
 TEST_F(DetailBookModelTest, PagesOpenInTheirOwnLookElseTheDefaultElseLetter)
 {
     const qint64 own = seed(1);

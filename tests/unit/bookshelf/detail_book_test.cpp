@@ -56,8 +56,8 @@ TEST(DetailScopeTest, LocationsGiveTheirBookOrNothing)
 TEST(DetailBookResolverTest, MonthBookOpensAtThePhotoInMemoryOrder)
 {
     DetailBookResolver resolver(scopeOf(QStringLiteral("/memories/2")));
-    const QList<MemoryItem> month
-        = {memory(1, at(2026, 3, 1)), memory(2, at(2026, 3, 20)), memory(3, at(2026, 3, 9)), memory(4, at(2026, 3, 20))};
+    const QList<MemoryItem> month = {
+        memory(1, at(2026, 3, 1)), memory(2, at(2026, 3, 20)), memory(3, at(2026, 3, 9)), memory(4, at(2026, 3, 20))};
     const auto data = resolver.fromMonth(MonthKey{2026, 3}, month);
     ASSERT_TRUE(data);
     // Newest first; equal dates put the larger photo id first.
@@ -109,7 +109,8 @@ TEST(DetailBookResolverTest, CustomBookStaysOpenAfterTheOpenPageIsTakenOut)
 
     // A photo the book never held is not found, even though the book has pages.
     DetailBookResolver stranger(scopeOf(QStringLiteral("/memories/9?book=7")));
-    EXPECT_FALSE(stranger.fromCustomBook(CustomBook{7, QStringLiteral("旅"), {memory(3, at(2026, 5, 1))}, std::nullopt}));
+    EXPECT_FALSE(
+        stranger.fromCustomBook(CustomBook{7, QStringLiteral("旅"), {memory(3, at(2026, 5, 1))}, std::nullopt}));
 }
 
 TEST(DetailBookResolverTest, MoodBookKeepsItsPagesAndOrderWhileOpen)

@@ -109,8 +109,8 @@ TEST(DetailFlow, MonthBookTurnsRotatesSwitchesItsLookAndBecomesTheCover)
     EXPECT_EQ(app.find(QStringLiteral("detailMenuRelinkOther")), nullptr);
     ASSERT_TRUE(app.click(QStringLiteral("detailMenuToggleLayout")));
     ASSERT_TRUE(app.waitFor([&] {
-        return scalarOf(db, QStringLiteral("SELECT count(*) FROM photos WHERE id = ? AND detail_layout = 'album'"),
-                   {ids[4]})
+        return scalarOf(
+                   db, QStringLiteral("SELECT count(*) FROM photos WHERE id = ? AND detail_layout = 'album'"), {ids[4]})
             == 1;
     }));
 

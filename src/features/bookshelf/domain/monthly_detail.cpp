@@ -81,8 +81,8 @@ std::optional<MonthlyDetailData> DetailBookResolver::fromCustomBook(const std::o
         return std::nullopt;
     const int index = std::max(found, 0);
     const MonthKey key = memoryMonthKey(pages[index].photo);
-    return MonthlyDetailData{DetailScopeKind::CustomBook, key.year, key.month, std::move(pages), index, m_scope.mood,
-        book->id, book->title};
+    return MonthlyDetailData{
+        DetailScopeKind::CustomBook, key.year, key.month, std::move(pages), index, m_scope.mood, book->id, book->title};
 }
 
 std::optional<MonthlyDetailData> DetailBookResolver::fromAllMemories(const QList<MemoryItem>& memories)
@@ -115,8 +115,8 @@ std::optional<MonthlyDetailData> DetailBookResolver::fromAllMemories(const QList
         return std::nullopt;
     const int index = std::max(indexOfPhoto(pages, m_scope.photoId), 0);
     const MonthKey key = memoryMonthKey(pages[index].photo);
-    return MonthlyDetailData{
-        DetailScopeKind::MoodBook, key.year, key.month, std::move(pages), index, m_scope.mood, std::nullopt, std::nullopt};
+    return MonthlyDetailData{DetailScopeKind::MoodBook, key.year, key.month, std::move(pages), index, m_scope.mood,
+        std::nullopt, std::nullopt};
 }
 
 std::optional<QString> detailScopeLabel(const MonthlyDetailData& data)
@@ -136,7 +136,8 @@ QString detailMonthTitle(const MonthlyDetailData& data)
     const auto label = detailScopeLabel(data);
     if (data.kind != DetailScopeKind::Month)
         return label.value_or(QString());
-    QString title = QString::number(data.year) + QStringLiteral("年") + QString::number(data.month) + QStringLiteral("月");
+    QString title
+        = QString::number(data.year) + QStringLiteral("年") + QString::number(data.month) + QStringLiteral("月");
     if (label)
         title += kJoin + *label;
     return title;
