@@ -17,19 +17,21 @@ qsizetype CallLog::indexOf(const QString& prefix) const
 QCoro::Task<std::optional<QString>> FakeFilePicker::chooseFolder(QString)
 {
     m_log->add(QStringLiteral("picker.folder"));
-    co_return folderAnswer;
+    // A copy: this compiler moves a member named in co_return, which would
+    // empty the scripted answer after its first use.
+    co_return std::optional<QString>(folderAnswer);
 }
 
 QCoro::Task<std::optional<QString>> FakeFilePicker::chooseFile(QString, QStringList)
 {
     m_log->add(QStringLiteral("picker.file"));
-    co_return fileAnswer;
+    co_return std::optional<QString>(fileAnswer);
 }
 
 QCoro::Task<std::optional<QString>> FakeFilePicker::chooseSaveLocation(QString, QString, QStringList)
 {
     m_log->add(QStringLiteral("picker.save"));
-    co_return saveAnswer;
+    co_return std::optional<QString>(saveAnswer);
 }
 
 QCoro::Task<std::optional<QString>> FakeKeychain::read(QString key)

@@ -1,4 +1,5 @@
 #include "core/database/daos/photo_dao.h"
+#include "core/photo/photo_relinker.h"
 #include "core/database/sql_connection.h"
 #include "features/bookshelf/application/detail_book_actions.h"
 #include "features/bookshelf/application/detail_book_model.h"
@@ -190,6 +191,50 @@ TEST_F(DetailBookModelTest, PageWritesReachTheStore)
     EXPECT_TRUE(model.pageAt(0).meanings[0].highlighted);
     model.setHighlightedMeaningId(0);
     EXPECT_FALSE(model.pageAt(0).meanings[0].highlighted);
+}
+
+class ScriptedRelinker : public PhotoRelinker {
+public:
+    RelinkOneOutcome answer = RelinkOneOutcome::linked;
+    QStringList calls;
+    QCoro::Task<RelinkOneOutcome> relinkOne(QString oldPath, QString newPath, qint64 photoId) override
+    {
+        calls << QStringLiteral("%1 %2 %3").arg(oldPath, newPath).arg(photoId);
+        co_return answer;
+    }
+};
+
+// Relinking to a file: cancelled does nothing, each outcome has its words,
+// and without a relinker the choice ends in the general failure.
+TEST_F(DetailBookModelTest, RelinkingToAFileReportsEachOutcome)
+{
+    testing::CallLog log;
+    testing::FakeFilePicker picker(&log);
+    ScriptedRelinker relinker;
+    DetailBookActions actions(m_db.get(), nullptr);
+    actions.setRelinking(&picker, &relinker);
+
+    EXPECT_EQ(await(actions.relinkToFileTask(4, QStringLiteral("/old.jpg"))), std::nullopt);
+    EXPECT_TRUE(relinker.calls.isEmpty());
+
+    picker.fileAnswer = QStringLiteral("/new.jpg");
+    const std::pair<RelinkOneOutcome, const char*> cases[] = {
+        {RelinkOneOutcome::linked, "この写真に繋ぎ直しました"},
+        {RelinkOneOutcome::destinationTaken, "その写真は、別の綴りにもう繋がっています。"},
+        {RelinkOneOutcome::sourceMoved, "この綴りの写真は、さっき別のものに変わりました。"},
+        {RelinkOneOutcome::noDestination, "うまく繋げませんでした。"},
+    };
+    for (const auto& [outcome, words] : cases) {
+        relinker.answer = outcome;
+        EXPECT_EQ(await(actions.relinkToFileTask(4, QStringLiteral("/old.jpg"))), outcome);
+        const auto [message, isError] = DetailBookActions::relinkMessage(outcome);
+        EXPECT_EQ(message, QString::fromUtf8(words));
+        EXPECT_EQ(isError, outcome != RelinkOneOutcome::linked);
+    }
+    EXPECT_EQ(relinker.calls.first(), QStringLiteral("/old.jpg /new.jpg 4"));
+
+    actions.setRelinking(&picker, nullptr);
+    EXPECT_EQ(await(actions.relinkToFileTask(4, QStringLiteral("/old.jpg"))), RelinkOneOutcome::noDestination);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "core/database/daos/meaning_dao.h"
 #include "core/database/daos/photo_dao.h"
 #include "core/models/detail_layout.h"
+#include "core/photo/photo_relinker.h"
+#include "core/platform/file_picker.h"
+#include "core/platform/platform_registry.h"
 #include "core/utils/app_error.h"
 #include "core/utils/fire_and_forget.h"
 #include "features/bookshelf/application/detail_layout_preference.h"
@@ -54,7 +57,14 @@ void DetailBookActions::componentComplete()
     if (const AppContext* services = AppContext::of(qmlEngine(this))) {
         m_database = services->database();
         m_preference = services->shared<DetailLayoutPreference>();
+        setRelinking(services->platform().filePicker(), services->shared<PhotoRelinker>());
     }
+}
+
+void DetailBookActions::setRelinking(FilePicker* picker, PhotoRelinker* relinker)
+{
+    m_picker = picker;
+    m_relinker = relinker;
 }
 
 AppDatabase& DetailBookActions::store() const
@@ -98,6 +108,64 @@ QCoro::Task<> DetailBookActions::setDefaultLayoutTask(QString layout)
         throw StateError(QStringLiteral("no layout preference"));
     auto job = m_preference->setDefaultLayout(value);
     co_await job;
+}
+
+QCoro::Task<std::optional<RelinkOneOutcome>> DetailBookActions::relinkToFileTask(qint64 photoId, QString currentPath)
+{
+    if (!m_picker)
+        throw StateError(QStringLiteral("no file picker"));
+    static const QStringList extensions = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+        QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("gif"), QStringLiteral("webp"),
+        QStringLiteral("bmp"), QStringLiteral("tiff"), QStringLiteral("tif")};
+    QPointer self(this);
+    std::optional<QString> chosen = co_await m_picker->chooseFile(QStringLiteral("写真を選ぶ"), extensions);
+    if (!chosen || chosen->isEmpty())
+        co_return std::nullopt;
+    if (!self || !m_relinker)
+        co_return RelinkOneOutcome::noDestination;
+    auto linking = m_relinker->relinkOne(currentPath, *chosen, photoId);
+    co_return co_await linking;
+}
+
+std::pair<QString, bool> DetailBookActions::relinkMessage(RelinkOneOutcome outcome)
+{
+    switch (outcome) {
+    case RelinkOneOutcome::linked:
+        return {QStringLiteral("この写真に繋ぎ直しました"), false};
+    case RelinkOneOutcome::destinationTaken:
+        return {QStringLiteral("その写真は、別の綴りにもう繋がっています。"), true};
+    case RelinkOneOutcome::sourceMoved:
+        return {QStringLiteral("この綴りの写真は、さっき別のものに変わりました。"), true};
+    case RelinkOneOutcome::noDestination:
+        break;
+    }
+    return {QStringLiteral("うまく繋げませんでした。"), true};
+}
+
+int DetailBookActions::relinkToFile(qint64 photoId, const QString& currentPath)
+{
+    const int request = ++m_nextRequest;
+    fireAndForget("relink to a file", [self = QPointer(this), request, photoId, currentPath]() -> QCoro::Task<> {
+        std::optional<RelinkOneOutcome> outcome;
+        bool failedToRun = false;
+        try {
+            auto job = self->relinkToFileTask(photoId, currentPath);
+            outcome = co_await job;
+        } catch (...) {
+            failedToRun = true;
+        }
+        if (!self)
+            co_return;
+        if (failedToRun)
+            outcome = RelinkOneOutcome::noDestination;
+        if (!outcome) {
+            Q_EMIT self->relinkFinished(request, QString(), false);
+            co_return;
+        }
+        const auto [message, isError] = relinkMessage(*outcome);
+        Q_EMIT self->relinkFinished(request, message, isError);
+    });
+    return request;
 }
 
 int DetailBookActions::track(std::function<QCoro::Task<>()> work)

@@ -7,11 +7,16 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace velmora {
 
 class AppDatabase;
 class DetailLayoutPreference;
+class FilePicker;
+class PhotoRelinker;
+enum class RelinkOneOutcome;
 
 // The writes of an open book's page. C++ callers await the tasks (failures
 // propagate); QML calls the invokables, which answer a request number and
@@ -23,6 +28,9 @@ class DetailBookActions : public QObject, public QQmlParserStatus {
 public:
     explicit DetailBookActions(QObject* parent = nullptr);
     DetailBookActions(AppDatabase* database, DetailLayoutPreference* preference, QObject* parent = nullptr);
+    // Relinking to another file picks it here and hands it to the relinker;
+    // without a relinker every choice ends as noDestination.
+    void setRelinking(FilePicker* picker, PhotoRelinker* relinker);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -35,6 +43,10 @@ public:
     [[nodiscard]] QCoro::Task<> setCoverPhotoTask(qint64 photoId, int year, int month);
     [[nodiscard]] QCoro::Task<> setMeaningStickyColorTask(qint64 meaningId, quint32 argb);
     [[nodiscard]] QCoro::Task<> setDefaultLayoutTask(QString layout);
+    // Nothing when the picker was cancelled.
+    [[nodiscard]] QCoro::Task<std::optional<RelinkOneOutcome>> relinkToFileTask(qint64 photoId, QString currentPath);
+    // The notification for an outcome: its text, and whether it is an error.
+    [[nodiscard]] static std::pair<QString, bool> relinkMessage(RelinkOneOutcome outcome);
 
     Q_INVOKABLE int rotatePhoto(qint64 photoId);
     Q_INVOKABLE int setDetailLayout(qint64 photoId, const QString& layout);
@@ -42,10 +54,13 @@ public:
     // argb as QML reads a colour's number (0xAARRGGBB).
     Q_INVOKABLE int setMeaningStickyColor(qint64 meaningId, double argb);
     Q_INVOKABLE int setDefaultLayout(const QString& layout);
+    // Ends with relinkFinished: an empty message when the picker was cancelled.
+    Q_INVOKABLE int relinkToFile(qint64 photoId, const QString& currentPath);
 
 Q_SIGNALS:
     void succeeded(int request);
     void failed(int request, const QString& message);
+    void relinkFinished(int request, const QString& message, bool isError);
 
 private:
     AppDatabase& store() const;
@@ -53,6 +68,8 @@ private:
 
     AppDatabase* m_database = nullptr;
     DetailLayoutPreference* m_preference = nullptr;
+    FilePicker* m_picker = nullptr;
+    PhotoRelinker* m_relinker = nullptr;
     int m_nextRequest = 0;
 };
 

@@ -109,10 +109,22 @@ QtObject {
         })
     }
 
-    // Relinking is not available yet: the general failure.
+    // Another file on disk for the page's photo (there is no photo library
+    // here, so both screen sizes pick a file).
     function relinkToOtherPhoto(page) {
-        root.notify("うまく繋げませんでした。", true)
-        return Promise.resolve()
+        return new Promise(resolve => {
+            let request = -1
+            const onFinished = (r, message, isError) => {
+                if (r !== request)
+                    return
+                root.writes.relinkFinished.disconnect(onFinished)
+                if (message !== "")
+                    root.notify(message, isError)
+                resolve()
+            }
+            root.writes.relinkFinished.connect(onFinished)
+            request = root.writes.relinkToFile(page.photoId, page.photo.localPath)
+        })
     }
 
     function changeStickyColor(page, meaningId, position) {
