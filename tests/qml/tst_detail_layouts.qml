@@ -41,7 +41,12 @@ TestCase {
         const centre = card.parent.mapToItem(album, card.x + card.width / 2, card.y + card.height / 2)
         const textLeft = album.photoSideWidth
         fuzzyCompare(centre.x, textLeft + (album.width - textLeft) / 2, 2, "centred across the text side")
-        fuzzyCompare(centre.y, album.height / 2, 2, "centred down the page")
+        // The card and the note under it sit in the middle of the page.
+        const note = findChild(album, "detailContinue")
+        const above = topIn(card, album)
+        const below = album.height - (topIn(note, album) + note.height)
+        verify(above > 100, "not at the top: " + above)
+        fuzzyCompare(above, below, 2, "as much room above as below")
         compare(card.rotation, 0, "the stamp card stands straight")
         verify(card.width > 380, "as wide as the side allows, past the usual card width")
 

@@ -16,7 +16,8 @@ QString samplePhotosDir()
     if (!fromEnv.isEmpty())
         return fromEnv;
     // build/bin/velmora inside the checkout, the shared folder beside it.
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../../../shared/fixtures/photos"));
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../../../shared/fixtures/photos"));
 }
 
 QDateTime at(int day, int hour, int minute)
@@ -45,8 +46,10 @@ MemoryItem DetailPageSamples::item(const QString& name, const QString& photosDir
     photo.id = 1;
     photo.createdAt = at(14, 18, 30);
     photo.takenAt = at(13, 9, 5);
-    const QString landscape = QDir(photosDir).absoluteFilePath(QStringLiteral("jpeg/exif-samples/jpg/exif-org/fujifilm-dx10.jpg"));
-    const QString portrait = QDir(photosDir).absoluteFilePath(QStringLiteral("jpeg/exif-samples/jpg/hdr/canon_hdr_NO.jpg"));
+    const QString landscape
+        = QDir(photosDir).absoluteFilePath(QStringLiteral("jpeg/exif-samples/jpg/exif-org/fujifilm-dx10.jpg"));
+    const QString portrait
+        = QDir(photosDir).absoluteFilePath(QStringLiteral("jpeg/exif-samples/jpg/hdr/canon_hdr_NO.jpg"));
     photo.localPath = landscape;
     photo.width = 1024;
     photo.height = 768;
@@ -56,14 +59,16 @@ MemoryItem DetailPageSamples::item(const QString& name, const QString& photosDir
         photo.width = 1536;
         photo.height = 2048;
         photo.publishState = WebPublishState::published;
-        item.meanings = {meaning(11, QStringLiteral("朝の光がやわらかくて、しばらく窓の外を眺めていた。"), QStringLiteral("calm"), at(14, 7, 40)),
+        item.meanings = {meaning(11, QStringLiteral("朝の光がやわらかくて、しばらく窓の外を眺めていた。"),
+                             QStringLiteral("calm"), at(14, 7, 40)),
             meaning(12, QStringLiteral("同じ道でも、季節が変わると違って見える。"), QString(), at(15, 21, 3)),
             meaning(13, QStringLiteral("また行きたい🌿"), QStringLiteral("happy"), at(18, 12, 0)),
             meaning(14, QStringLiteral("この写真を見るたびに思い出す。"), QStringLiteral("nostalgic"), at(20, 22, 15))};
         item.meanings[2].stickyColor = qint64(0xFFE0ECF8);
     } else if (name == QLatin1String("long")) {
         QString body;
-        const QString sentence = QStringLiteral("長い一日だった。歩いて、迷って、また歩いて、気づけば夕方になっていた。");
+        const QString sentence
+            = QStringLiteral("長い一日だった。歩いて、迷って、また歩いて、気づけば夕方になっていた。");
         while (body.size() < 2000)
             body += sentence;
         body.truncate(2000);
@@ -72,7 +77,8 @@ MemoryItem DetailPageSamples::item(const QString& name, const QString& photosDir
         item.meanings = {meaning(31, QString(), QStringLiteral("softlove"), at(14, 19, 2))};
     } else if (name == QLatin1String("missing")) {
         photo.localPath = QDir(photosDir).absoluteFilePath(QStringLiteral("no-such-folder/gone.jpg"));
-        item.meanings = {meaning(41, QStringLiteral("写真が見つからなくても、言葉は残る。"), QStringLiteral("tear"), at(14, 8, 0))};
+        item.meanings = {
+            meaning(41, QStringLiteral("写真が見つからなくても、言葉は残る。"), QStringLiteral("tear"), at(14, 8, 0))};
     } else if (name == QLatin1String("empty")) {
         photo.detailLayout = std::nullopt;
     } else if (name == QLatin1String("many")) {
@@ -88,9 +94,11 @@ MemoryItem DetailPageSamples::item(const QString& name, const QString& photosDir
             lines.append(QString::number(i));
         item.meanings = {meaning(71, lines.join(QLatin1Char('\n')), QString(), at(14, 8, 0))};
     } else if (name == QLatin1String("emoji")) {
-        item.meanings = {meaning(81, QString(QStringLiteral("😮‍💨🌿")).repeated(60), QStringLiteral("tired"), at(14, 8, 0))};
+        item.meanings = {meaning(
+            81, QString(QStringLiteral("😮‍💨🌿")).repeated(60), QStringLiteral("tired"), at(14, 8, 0))};
     } else {
-        item.meanings = {meaning(1, QStringLiteral("海沿いを歩いた。風が気持ちよかった。"), QStringLiteral("like"), at(14, 18, 30))};
+        item.meanings = {
+            meaning(1, QStringLiteral("海沿いを歩いた。風が気持ちよかった。"), QStringLiteral("like"), at(14, 18, 30))};
     }
     return item;
 }
@@ -102,8 +110,8 @@ DetailPageValue DetailPageSamples::page(const QString& name, const QString& layo
     std::optional<qint64> highlighted;
     if (name == QLatin1String("several"))
         highlighted = 14;
-    return detailPageValueOf(memory, 9, 20, layout == QLatin1String("album") ? layout : QStringLiteral("letter"),
-        highlighted);
+    return detailPageValueOf(
+        memory, 9, 20, layout == QLatin1String("album") ? layout : QStringLiteral("letter"), highlighted);
 }
 
 } // namespace velmora
