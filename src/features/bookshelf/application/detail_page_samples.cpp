@@ -49,15 +49,15 @@ MemoryItem DetailPageSamples::item(const QString& name, const QString& photosDir
     const QString landscape
         = QDir(photosDir).absoluteFilePath(QStringLiteral("jpeg/exif-samples/jpg/exif-org/fujifilm-dx10.jpg"));
     const QString portrait
-        = QDir(photosDir).absoluteFilePath(QStringLiteral("jpeg/exif-samples/jpg/hdr/canon_hdr_NO.jpg"));
+        = QDir(photosDir).absoluteFilePath(QStringLiteral("jpeg/exif-samples/jpg/orientation/portrait_1.jpg"));
     photo.localPath = landscape;
     photo.width = 1024;
     photo.height = 768;
 
     if (name == QLatin1String("several")) {
         photo.localPath = portrait;
-        photo.width = 1536;
-        photo.height = 2048;
+        photo.width = 450;
+        photo.height = 600;
         photo.publishState = WebPublishState::published;
         item.meanings = {meaning(11, QStringLiteral("朝の光がやわらかくて、しばらく窓の外を眺めていた。"),
                              QStringLiteral("calm"), at(14, 7, 40)),

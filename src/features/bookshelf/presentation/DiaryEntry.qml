@@ -17,6 +17,7 @@ Item {
     readonly property real stampGap: 0.56 * bodySize * AppFonts.textScale
 
     objectName: "detailMeaning_" + meaning.id
+
     implicitHeight: dateLine.height + (stampOnly ? stampBlock.height : body.height)
 
     Rectangle {
@@ -55,7 +56,11 @@ Item {
         visible: !root.stampOnly
         y: dateLine.height
         width: parent.width
-        text: root.hasText ? root.meaning.text : ""
+        // The first line leaves room for the stamp with ideographic spaces:
+        // moving the laid-out line did not hold once the file is compiled.
+        readonly property int lead: indent > 0 && em.advanceWidth > 0 ? Math.ceil(indent / em.advanceWidth) : 0
+        text: root.hasText ? "\u3000".repeat(lead) + root.meaning.text : ""
+        Accessible.name: root.meaning.text
         color: root.hasText ? Theme.detailInk : Theme.mutedText
         font: AppFonts.letter(root.bodySize, 400, !root.hasText)
         wrapMode: Text.Wrap
@@ -65,12 +70,10 @@ Item {
         // by its width and down so the stamp fits above the baseline.
         topPadding: root.inlineStamp ? Math.max(0, root.stampSize - probe.baselineOffset) : 0
         readonly property real indent: root.inlineStamp ? 1.5 * root.stampSize + root.stampGap : 0
-        onIndentChanged: forceLayout()
-        onLineLaidOut: line => {
-            if (line.number === 0 && indent > 0) {
-                line.x = indent
-                line.width = Math.max(0, line.width - indent)
-            }
+        TextMetrics {
+            id: em
+            font: body.font
+            text: "\u3000"
         }
     }
 

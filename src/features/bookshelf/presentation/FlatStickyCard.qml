@@ -6,8 +6,8 @@ import Velmora
 StickyCard {
     id: root
     property real availableWidth: 300
-    fixedWidth: stampOnly ? availableWidth : DetailLayoutRules.flatStickyCardWidth(meaning.text, availableWidth)
+    fixedWidth: DetailLayoutRules.flatStickyCardWidth(meaning.text, availableWidth)
     tiltDegrees: meaning.position % 2 === 0 ? -3.8 : 3.2
     allowedShift: 20
-    x: stampOnly || meaning.position % 2 === 0 ? 0 : availableWidth - width
+    x: meaning.position % 2 === 0 ? 0 : availableWidth - width
 }
