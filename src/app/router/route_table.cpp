@@ -80,6 +80,11 @@ QList<RouteDefinition> buildTable()
         = add(QStringLiteral("/dev/custom-books"), QStringLiteral("CustomBooksDevPage"), QStringLiteral("/"));
     customBooks.page = QStringLiteral("features/bookshelf/presentation/CustomBooksDevPage.qml");
     customBooks.developerOnly = true;
+    // The open book's page layouts over made-up pages:
+    auto& detailPages
+        = add(QStringLiteral("/dev/detail-pages"), QStringLiteral("DetailPagesDevPage"), QStringLiteral("/"));
+    detailPages.page = QStringLiteral("features/bookshelf/presentation/DetailPagesDevPage.qml");
+    detailPages.developerOnly = true;
     return t;
 }
 

@@ -140,6 +140,20 @@ class Theme : public QObject {
     // How long words just written stay marked once in view.
     Q_PROPERTY(int detailHighlightMs MEMBER m_detailHighlightMs CONSTANT)
     // Easing curves (QEasingCurve::Type values, usable as easing.type).
+    // The open book's page layouts: paper, tape, inks and their motion.
+    Q_PROPERTY(QColor detailDot MEMBER m_detailDot CONSTANT)
+    Q_PROPERTY(QColor detailRule MEMBER m_detailRule CONSTANT)
+    Q_PROPERTY(QColor detailPrintTape MEMBER m_detailPrintTape CONSTANT)
+    Q_PROPERTY(QColor detailCardTape MEMBER m_detailCardTape CONSTANT)
+    Q_PROPERTY(QColor detailDateInk MEMBER m_detailDateInk CONSTANT)
+    Q_PROPERTY(QColor detailInk MEMBER m_detailInk CONSTANT)
+    Q_PROPERTY(QColor detailFadedInk MEMBER m_detailFadedInk CONSTANT)
+    Q_PROPERTY(QColor detailPasteCard MEMBER m_detailPasteCard CONSTANT)
+    Q_PROPERTY(QColor detailShadow MEMBER m_detailShadow CONSTANT)
+    Q_PROPERTY(qreal detailStampRadians MEMBER m_detailStampRadians CONSTANT)
+    Q_PROPERTY(int detailRevealMs MEMBER m_detailRevealMs CONSTANT)
+    Q_PROPERTY(int detailIndicatorMs MEMBER m_detailIndicatorMs CONSTANT)
+    Q_PROPERTY(int detailHoverMs MEMBER m_detailHoverMs CONSTANT)
     Q_PROPERTY(int easeOutCubic MEMBER m_easeOutCubic CONSTANT)
     Q_PROPERTY(int easeInOutCubic MEMBER m_easeInOutCubic CONSTANT)
     Q_PROPERTY(int easeInOut MEMBER m_easeInOut CONSTANT)
@@ -331,6 +345,19 @@ private:
     int m_detailPageTurnMs = 300;
     int m_detailFocusTurnMs = 250;
     int m_detailHighlightMs = 1600;
+    QColor m_detailDot = QColor::fromRgba(0x22BFAE9B);
+    QColor m_detailRule = QColor::fromRgba(0x1EB4A082);
+    QColor m_detailPrintTape = QColor::fromRgba(0xB3FFF59D);
+    QColor m_detailCardTape = QColor::fromRgba(0x66F2CFC8);
+    QColor m_detailDateInk = QColor::fromRgba(0xFFB0A090);
+    QColor m_detailInk = QColor::fromRgba(0xFF4A3A2A);
+    QColor m_detailFadedInk = QColor::fromRgba(0x664A3A2A);
+    QColor m_detailPasteCard = QColor::fromRgba(0xFFF2E9D7);
+    QColor m_detailShadow = QColor::fromRgba(0x2E000000);
+    qreal m_detailStampRadians = -0.12217304763960307; // −7°
+    int m_detailRevealMs = 280;
+    int m_detailIndicatorMs = 200;
+    int m_detailHoverMs = 150;
     int m_easeOutCubic = QEasingCurve::OutCubic;
     int m_easeInOutCubic = QEasingCurve::InOutCubic;
     int m_easeInOut = QEasingCurve::InOutQuad;

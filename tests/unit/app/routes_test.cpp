@@ -171,7 +171,7 @@ TEST(RouteTable, ScreensAndNotFound)
 TEST(Router, DeveloperRoutesOnlyWithTheDeveloperOption)
 {
     RouterFixture f(true);
-    for (const char* location : {"/gallery", "/dev/add-meaning", "/dev/custom-books"}) {
+    for (const char* location : {"/gallery", "/dev/add-meaning", "/dev/custom-books", "/dev/detail-pages"}) {
         const QString where = QString::fromUtf8(location);
         EXPECT_EQ(matchLocation(where).screen, QString::fromLatin1(kNotFoundScreen)) << location;
         f.router.setDeveloperRoutes(false);
