@@ -148,3 +148,59 @@ TEST(BookshelfFlow, HandMadeBookIsRenamedFromItsTagAndLeavesTheShelfWhenUnbound)
     })),
         1);
 }
+
+// Each tab keeps where it was scrolled for the life of the page: leaving it
+// for another tab and coming back does not start it at the top again.
+TEST(BookshelfFlow, TabsKeepTheirScrollPositionAcrossSwitches)
+{
+    AppDriver app;
+    AppDatabase& db = *app.services().database();
+    // Twelve years make the month shelf taller than the window; thirty
+    // hand-made books make theirs wider than it.
+    qint64 photo = 0;
+    for (int year = 2013; year <= 2024; ++year)
+        photo = seedMemory(db, QStringLiteral("/gone/%1.jpg").arg(year), QDateTime(QDate(year, 6, 1), QTime(12, 0)),
+            QStringLiteral("海"), QStringLiteral("happy"));
+    for (int b = 0; b < 30; ++b)
+        await(db.customBookDao().createBook(photo, QStringLiteral("本%1").arg(b)));
+    // Low enough that the mood grid scrolls too.
+    app.window()->resize(1200, 560);
+
+    struct Case {
+        int tab;
+        const char* scroller;
+        const char* position;
+        const char* extent;
+        const char* viewport;
+    };
+    const Case cases[] = {
+        {0, "yearJumpScroll", "contentY", "contentHeight", "height"},
+        {1, "moodBookGrid", "contentY", "contentHeight", "height"},
+        {2, "customBooksHorizontal", "contentX", "contentWidth", "width"},
+    };
+
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    app.services().router()->push(QStringLiteral("/memories"));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("memoryViewTab0")));
+    for (const Case& c : cases) {
+        const QString tab = QStringLiteral("memoryViewTab%1").arg(c.tab);
+        const QString other = QStringLiteral("memoryViewTab%1").arg((c.tab + 1) % 3);
+        const QString scroller = QString::fromLatin1(c.scroller);
+        ASSERT_TRUE(app.click(tab)) << c.scroller;
+        ASSERT_TRUE(app.waitFor([&] {
+            QQuickItem* view = app.find(scroller);
+            return view && view->property(c.extent).toReal() > view->property(c.viewport).toReal();
+        })) << c.scroller << " does not scroll";
+        QQuickItem* view = app.find(scroller);
+        const qreal scrolled = std::min<qreal>(
+            120, view->property(c.extent).toReal() - view->property(c.viewport).toReal());
+        view->setProperty(c.position, scrolled);
+
+        ASSERT_TRUE(app.click(other)) << c.scroller;
+        ASSERT_TRUE(app.waitFor([&] { return !app.find(scroller); })) << c.scroller;
+        ASSERT_TRUE(app.click(tab)) << c.scroller;
+        ASSERT_TRUE(app.waitForItem(scroller)) << c.scroller;
+        app.settle(100);
+        EXPECT_EQ(app.find(scroller)->property(c.position).toReal(), scrolled) << c.scroller;
+    }
+}
