@@ -49,14 +49,18 @@ Item {
             root.bottomRoom = room
     }
 
-    // Where contentY puts the year's section just under the top padding.
+    // Where contentY puts the year's section just under the top padding:
+    // the view builds the section to learn where it lies, then returns.
     function scrollTopOf(index) {
         const from = list.contentY
         list.positionViewAtIndex(index, ListView.Beginning)
-        const to = list.contentY - root.topPadding
+        const item = list.itemAtIndex(index)
+        const to = (item === null ? list.contentY : item.y) - root.topPadding
         list.contentY = from
+        // The last year may only now be built: its room is needed below it.
+        root.updateBottomRoom()
         return Math.max(list.originY - list.topMargin,
-                        Math.min(to, list.originY + list.contentHeight + list.bottomMargin - list.height))
+                        Math.min(to, list.originY + list.contentHeight + root.bottomRoom - list.height))
     }
 
     function jumpTo(year) {
