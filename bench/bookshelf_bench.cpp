@@ -281,10 +281,12 @@ void BM_OpenMonthShelf(benchmark::State& state)
                 countAlive(window->contentItem(), alive);
                 router->pop();
                 // The page is gone before the next round starts.
-                runUntil([&] {
-                    return router->currentLocation() == start
-                        && !findNamed(window->contentItem(), QStringLiteral("memoryListPage"));
-                }, "the page to close");
+                runUntil(
+                    [&] {
+                        return router->currentLocation() == start
+                            && !findNamed(window->contentItem(), QStringLiteral("memoryListPage"));
+                    },
+                    "the page to close");
             }
         }
         auto spread = [](const QList<double>& v) {

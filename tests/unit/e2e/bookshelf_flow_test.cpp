@@ -190,10 +190,11 @@ TEST(BookshelfFlow, TabsKeepTheirScrollPositionAcrossSwitches)
         ASSERT_TRUE(app.waitFor([&] {
             QQuickItem* view = app.find(scroller);
             return view && view->property(c.extent).toReal() > view->property(c.viewport).toReal();
-        })) << c.scroller << " does not scroll";
+        })) << c.scroller
+            << " does not scroll";
         QQuickItem* view = app.find(scroller);
-        const qreal scrolled = std::min<qreal>(
-            120, view->property(c.extent).toReal() - view->property(c.viewport).toReal());
+        const qreal scrolled
+            = std::min<qreal>(120, view->property(c.extent).toReal() - view->property(c.viewport).toReal());
         view->setProperty(c.position, scrolled);
 
         ASSERT_TRUE(app.click(other)) << c.scroller;
