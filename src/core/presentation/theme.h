@@ -32,6 +32,10 @@ class Theme : public QObject {
     Q_PROPERTY(QColor surfaceContainer MEMBER m_surfaceContainer CONSTANT)
     Q_PROPERTY(QColor surfaceContainerHigh MEMBER m_surfaceContainerHigh CONSTANT)
     Q_PROPERTY(QColor outline MEMBER m_outline CONSTANT)
+    // The passed shelf's board, left to right.
+    Q_PROPERTY(QColor passedBoardLight MEMBER m_passedBoardLight CONSTANT)
+    Q_PROPERTY(QColor passedBoardMid MEMBER m_passedBoardMid CONSTANT)
+    Q_PROPERTY(QColor passedBoardDark MEMBER m_passedBoardDark CONSTANT)
     Q_PROPERTY(QColor outlineVariant MEMBER m_outlineVariant CONSTANT)
     Q_PROPERTY(QColor inkText MEMBER m_inkText CONSTANT)
     Q_PROPERTY(QColor captionText MEMBER m_captionText CONSTANT)
@@ -211,6 +215,9 @@ public:
             = {0xFFF9F4D7, 0xFFF1F1F5, 0xFFFBEEED, 0xFFF9DDDA, 0xFFFBE7D3, 0xFFE3F2E1, 0xFFE0ECF8};
         return table[((position % stickyNoteCount) + stickyNoteCount) % stickyNoteCount];
     }
+    // The grey gradient of a passed month's spine (top, bottom); months past 12 wrap.
+    Q_INVOKABLE static QColor passedSpineTop(int month) { return QColor::fromRgba(passedSpine(month)[0]); }
+    Q_INVOKABLE static QColor passedSpineBottom(int month) { return QColor::fromRgba(passedSpine(month)[1]); }
     Q_INVOKABLE static QString icon(const QString& name, const QColor& colour)
     {
         return tinted(QStringLiteral("Velmora/assets/icons/") + name + QStringLiteral(".svg"), colour);
@@ -226,6 +233,14 @@ private:
             = {{0xFFC07878, 0xFF8C4A4A}, {0xFFC08878, 0xFF8C5A4A}, {0xFF78A078, 0xFF4A7A4A}, {0xFF78C0A0, 0xFF4A8C70},
                 {0xFF78B0C0, 0xFF4A7A8C}, {0xFF9078C0, 0xFF60488C}, {0xFFC09878, 0xFF8C6A4A}, {0xFFB08078, 0xFF7C504A},
                 {0xFFB0A078, 0xFF7C704A}, {0xFFB07878, 0xFF7C4A4A}, {0xFF8878A0, 0xFF584870}, {0xFF7898C0, 0xFF48688C}};
+        return table[((month - 1) % 12 + 12) % 12];
+    }
+    static const QRgb* passedSpine(int month)
+    {
+        static constexpr QRgb table[12][2]
+            = {{0xFFB5A89A, 0xFF7E6E62}, {0xFFAEA69B, 0xFF746D62}, {0xFFA7AE9F, 0xFF6D7564}, {0xFF9FB0AA, 0xFF64746E},
+                {0xFF99A7B0, 0xFF5F6F77}, {0xFFAAA2B0, 0xFF6B6273}, {0xFFB3A393, 0xFF786857}, {0xFFA89A92, 0xFF70625A},
+                {0xFFB0ACA0, 0xFF777165}, {0xFFB29E98, 0xFF785F5A}, {0xFFA09BAA, 0xFF665F72}, {0xFF95A1AD, 0xFF5D6975}};
         return table[((month - 1) % 12 + 12) % 12];
     }
 
@@ -247,6 +262,9 @@ private:
     QColor m_surfaceContainer{0xF8, 0xEC, 0xDF};
     QColor m_surfaceContainerHigh{0xF3, 0xE6, 0xDA};
     QColor m_outline{0x81, 0x75, 0x67};
+    QColor m_passedBoardLight{0xA7, 0xA3, 0xA0};
+    QColor m_passedBoardMid{0x8E, 0x87, 0x81};
+    QColor m_passedBoardDark{0x6F, 0x69, 0x64};
     QColor m_outlineVariant{0xD3, 0xC4, 0xB4};
     QColor m_inkText{0x4A, 0x3B, 0x33};
     QColor m_captionText{0x8A, 0x7A, 0x6E};

@@ -89,5 +89,40 @@ TEST(ShelfLayout, EmptyMoodBooksArePalerThanFullOnes)
     EXPECT_EQ(full.count, empty.count);
 }
 
+// The reading tabs shrink to the tighter side of their room and never grow;
+// a side not laid out yet sets no limit.
+TEST(ShelfLayout, ReadingTabsFitTheirRoom)
+{
+    struct Case {
+        qreal width, height, naturalWidth, naturalHeight, fit;
+    };
+    const Case cases[] = {
+        {760, 64, 700, 60, 1},
+        {350, 64, 700, 60, 0.5},
+        {700, 30, 700, 60, 0.5},
+        {350, 15, 700, 60, 0.25},
+        {0, 0, 700, 60, 1},
+        {0, 30, 700, 60, 0.5},
+        {350, 64, 0, 0, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(BookshelfStyle::selectorFit(c.width, c.height, c.naturalWidth, c.naturalHeight), c.fit)
+            << c.width << "x" << c.height << " for " << c.naturalWidth << "x" << c.naturalHeight;
+}
+
+// The pointer moving from one book to the next may report the entry before
+// the leave: the late leave must not clear the new book's mark.
+TEST(ShelfLayout, HoveredBookFollowsThePointer)
+{
+    qreal hovered = -1;
+    hovered = BookshelfStyle::hoveredBookAfter(hovered, 3, true);
+    EXPECT_EQ(hovered, 3);
+    hovered = BookshelfStyle::hoveredBookAfter(hovered, 7, true);
+    hovered = BookshelfStyle::hoveredBookAfter(hovered, 3, false);
+    EXPECT_EQ(hovered, 7);
+    hovered = BookshelfStyle::hoveredBookAfter(hovered, 7, false);
+    EXPECT_EQ(hovered, -1);
+}
+
 } // namespace
 } // namespace velmora

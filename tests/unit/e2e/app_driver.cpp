@@ -122,13 +122,13 @@ std::optional<QPointF> AppDriver::clickTarget(const QString& objectName)
     return centre;
 }
 
-bool AppDriver::click(const QString& objectName)
+bool AppDriver::click(const QString& objectName, Qt::MouseButton button)
 {
     const std::optional<QPointF> centre = clickTarget(objectName);
     if (!centre)
         return false;
-    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, centre->toPoint());
-    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, centre->toPoint(), 30);
+    QTest::mousePress(window(), button, Qt::NoModifier, centre->toPoint());
+    QTest::mouseRelease(window(), button, Qt::NoModifier, centre->toPoint(), 30);
     return true;
 }
 

@@ -30,7 +30,7 @@ public:
     // The first visible item with this objectName, or null.
     [[nodiscard]] QQuickItem* find(const QString& objectName) const;
     bool waitForItem(const QString& objectName, int timeoutMs = 10000);
-    bool click(const QString& objectName);
+    bool click(const QString& objectName, Qt::MouseButton button = Qt::LeftButton);
     // Two clicks as quick as one double click.
     bool doubleClick(const QString& objectName);
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -148,3 +148,126 @@ TEST(BookshelfFlow, HandMadeBookIsRenamedFromItsTagAndLeavesTheShelfWhenUnbound)
     })),
         1);
 }
+
+// Each tab keeps where it was scrolled for the life of the page: leaving it
+// for another tab and coming back does not start it at the top again.
+TEST(BookshelfFlow, TabsKeepTheirScrollPositionAcrossSwitches)
+{
+    AppDriver app;
+    AppDatabase& db = *app.services().database();
+    // Twelve years make the month shelf taller than the window; thirty
+    // hand-made books make theirs wider than it.
+    qint64 photo = 0;
+    for (int year = 2013; year <= 2024; ++year)
+        photo = seedMemory(db, QStringLiteral("/gone/%1.jpg").arg(year), QDateTime(QDate(year, 6, 1), QTime(12, 0)),
+            QStringLiteral("海"), QStringLiteral("happy"));
+    for (int b = 0; b < 30; ++b)
+        await(db.customBookDao().createBook(photo, QStringLiteral("本%1").arg(b)));
+    // Low enough that the mood grid scrolls too.
+    app.window()->resize(1200, 560);
+
+    struct Case {
+        int tab;
+        const char* scroller;
+        const char* position;
+        const char* extent;
+        const char* viewport;
+    };
+    const Case cases[] = {
+        {0, "yearJumpScroll", "contentY", "contentHeight", "height"},
+        {1, "moodBookGrid", "contentY", "contentHeight", "height"},
+        {2, "customBooksHorizontal", "contentX", "contentWidth", "width"},
+    };
+
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    app.services().router()->push(QStringLiteral("/memories"));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("memoryViewTab0")));
+    for (const Case& c : cases) {
+        const QString tab = QStringLiteral("memoryViewTab%1").arg(c.tab);
+        const QString other = QStringLiteral("memoryViewTab%1").arg((c.tab + 1) % 3);
+        const QString scroller = QString::fromLatin1(c.scroller);
+        ASSERT_TRUE(app.click(tab)) << c.scroller;
+        ASSERT_TRUE(app.waitFor([&] {
+            QQuickItem* view = app.find(scroller);
+            return view && view->property(c.extent).toReal() > view->property(c.viewport).toReal();
+        })) << c.scroller
+            << " does not scroll";
+        QQuickItem* view = app.find(scroller);
+        const qreal scrolled
+            = std::min<qreal>(120, view->property(c.extent).toReal() - view->property(c.viewport).toReal());
+        view->setProperty(c.position, scrolled);
+
+        ASSERT_TRUE(app.click(other)) << c.scroller;
+        ASSERT_TRUE(app.waitFor([&] { return !app.find(scroller); })) << c.scroller;
+        ASSERT_TRUE(app.click(tab)) << c.scroller;
+        ASSERT_TRUE(app.waitForItem(scroller)) << c.scroller;
+        app.settle(100);
+        EXPECT_EQ(app.find(scroller)->property(c.position).toReal(), scrolled) << c.scroller;
+    }
+}
+
+// The rename and unbind dialogs of a hand-made book answer the keyboard:
+// Escape leaves the book as it was, Enter (either key) confirms.
+TEST(BookshelfFlow, HandMadeBookDialogsConfirmOnEnterAndCancelOnEscape)
+{
+    AppDriver app;
+    AppDatabase& db = *app.services().database();
+    const qint64 photo = seedMemory(
+        db, QStringLiteral("/gone/a.jpg"), QDateTime(QDate(2024, 5, 1), QTime(9, 0)), QStringLiteral("風"), QString());
+    const qint64 book = await(db.customBookDao().createBook(photo, QStringLiteral("旅")));
+    auto titles = [&] {
+        return await(db.run([](SqlConnection& c) {
+            QStringList t;
+            c.select(QStringLiteral("SELECT title FROM custom_books ORDER BY id"), {},
+                [&](const SqlRow& row) { t << row.text(0); });
+            return t;
+        }));
+    };
+    const QString tag = QStringLiteral("customBookTag%1").arg(book);
+    const QString spine = QStringLiteral("customBookSpine%1").arg(book);
+
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    app.services().router()->push(QStringLiteral("/memories"));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("memoryViewTab2")));
+    ASSERT_TRUE(app.click(QStringLiteral("memoryViewTab2")));
+    ASSERT_TRUE(app.waitForItem(tag));
+
+    struct Case {
+        bool rename;
+        Qt::Key key;
+        QStringList titlesAfter;
+    };
+    const Case cases[] = {
+        {true, Qt::Key_Escape, {QStringLiteral("旅")}},
+        {true, Qt::Key_Return, {QStringLiteral("山の本")}},
+        {false, Qt::Key_Escape, {QStringLiteral("山の本")}},
+        {false, Qt::Key_Enter, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.rename ? "rename" : "unbind") << " key " << c.key);
+        if (c.rename) {
+            ASSERT_TRUE(app.click(tag));
+            ASSERT_TRUE(app.waitForItem(QStringLiteral("manageDialogField")));
+            QQuickItem* field = app.find(QStringLiteral("manageDialogField"));
+            ASSERT_TRUE(app.waitFor([&] { return field->hasActiveFocus(); }));
+            app.key(Qt::Key_A, Qt::ControlModifier);
+            app.type(QStringLiteral("山の本"));
+        } else {
+            // The book menu by right click, then its one entry.
+            ASSERT_TRUE(app.click(spine, Qt::RightButton));
+            ASSERT_TRUE(app.waitForItem(QStringLiteral("customBookMenuDelete")));
+            ASSERT_TRUE(app.click(QStringLiteral("customBookMenuDelete")));
+            ASSERT_TRUE(app.waitForItem(QStringLiteral("manageDialogMessage")));
+            ASSERT_TRUE(app.waitFor([&] {
+                QQuickItem* dialog = app.find(QStringLiteral("customBookManageDialog"));
+                QObject* modal = dialog ? dialog->property("modal").value<QObject*>() : nullptr;
+                return modal && modal->property("opened").toBool();
+            }));
+            app.settle(50);
+        }
+        app.key(c.key);
+        ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("customBookManageDialog")); }));
+        ASSERT_TRUE(app.waitFor([&] { return titles() == c.titlesAfter; })) << titles().join(u',').toStdString();
+    }
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("customBooksEmpty")));
+}

@@ -3,7 +3,9 @@ import QtQuick
 import Velmora
 
 // The desktop month shelf: years on the left, one section per year on the
-// right; the sidebar follows the scroll and jumps to a chosen year.
+// right; the sidebar follows the scroll and jumps to a chosen year. Sections
+// are built only near the viewport, so a long history opens as fast as a
+// short one.
 Item {
     id: root
     objectName: "yearJumpShelf"
@@ -18,7 +20,8 @@ Item {
     property int currentYear: years.length > 0 ? years[0] : 0
     property real bottomRoom: bottomPadding
 
-    function sectionItem(i) { return sections.itemAt(i) }
+    // The section of the i-th year, or null while it is not built.
+    function sectionItem(i) { return list.itemAtIndex(i) }
 
     // After layout: the room below the last year, then the current year.
     function relayout() {
@@ -29,29 +32,43 @@ Item {
     function updateCurrent() {
         if (root.years.length === 0)
             return
-        const tops = []
-        for (let i = 0; i < sections.count; ++i) {
-            const it = sections.itemAt(i)
-            tops.push(it === null ? 0 : Number(it.y))
-        }
-        const index = ShelfGeometry.currentSectionIndex(tops, flick.contentY, root.topPadding)
-        root.currentYear = root.years[Math.min(index, root.years.length - 1)]
+        // The line just under the top padding; a section starts at its top.
+        const index = list.indexAt(0, list.contentY + root.topPadding + 1)
+        if (index >= 0)
+            root.currentYear = root.years[Math.min(index, root.years.length - 1)]
     }
 
+    // Only once the last year is built is its height known; until then the
+    // given bottom padding holds.
     function updateBottomRoom() {
-        const last = sections.count > 0 ? sections.itemAt(sections.count - 1) : null
+        const last = root.years.length > 0 ? list.itemAtIndex(root.years.length - 1) : null
         const lastHeight = last === null ? 0 : Number(last.height)
-        const room = ShelfGeometry.bottomRoom(root.bottomPadding, flick.height, lastHeight, root.topPadding)
+        const room = last === null ? root.bottomPadding
+                                   : ShelfGeometry.bottomRoom(root.bottomPadding, list.height, lastHeight, root.topPadding)
         if (ShelfGeometry.roomChanged(root.bottomRoom, room))
             root.bottomRoom = room
     }
 
+    // Where contentY puts the year's section just under the top padding:
+    // the view builds the section to learn where it lies, then returns.
+    function scrollTopOf(index) {
+        const from = list.contentY
+        list.positionViewAtIndex(index, ListView.Beginning)
+        const item = list.itemAtIndex(index)
+        const to = (item === null ? list.contentY : item.y) - root.topPadding
+        list.contentY = from
+        // The last year may only now be built: its room is needed below it.
+        root.updateBottomRoom()
+        return Math.max(list.originY - list.topMargin,
+                        Math.min(to, list.originY + list.contentHeight + root.bottomRoom - list.height))
+    }
+
     function jumpTo(year) {
         const i = root.years.indexOf(year)
-        const it = sections.itemAt(i)
-        if (!it)
+        if (i < 0)
             return
-        jump.to = Math.max(0, Math.min(it.y - root.topPadding, flick.contentHeight - flick.height))
+        jump.index = i
+        jump.to = root.scrollTopOf(i)
         jump.restart()
     }
 
@@ -69,43 +86,47 @@ Item {
         onSelected: year => root.jumpTo(year)
     }
 
-    Flickable {
-        id: flick
+    ListView {
+        id: list
         objectName: "yearJumpScroll"
         anchors.left: sidebar.right
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         clip: true
-        contentHeight: root.topPadding + column.height + root.bottomRoom
         boundsBehavior: Flickable.StopAtBounds
+        model: root.years
         onContentYChanged: Qt.callLater(root.updateCurrent)
         onHeightChanged: Qt.callLater(root.relayout)
 
-        Column {
-            id: column
+        topMargin: root.topPadding
+        bottomMargin: root.bottomRoom
+
+        delegate: Loader {
+            required property int modelData
+            required property int index
+            objectName: "yearSection" + modelData
             x: root.sidePadding
-            y: root.topPadding
-            width: flick.width - 2 * root.sidePadding
-            onHeightChanged: Qt.callLater(root.relayout)
-            Repeater {
-                id: sections
-                model: root.years
-                Loader {
-                    required property int modelData
-                    objectName: "yearSection" + modelData
-                    width: column.width
-                    sourceComponent: root.sectionDelegate
-                    onLoaded: item.year = modelData
-                }
-            }
+            width: list.width - 2 * root.sidePadding
+            sourceComponent: root.sectionDelegate
+            onLoaded: item.year = modelData
+            onHeightChanged: if (index === root.years.length - 1) Qt.callLater(root.relayout)
         }
+
         NumberAnimation {
             id: jump
-            target: flick
+            property int index: -1
+            target: list
             property: "contentY"
             duration: Theme.yearJumpMs
             easing.type: Theme.easeInOut
+            // Sections passed on the way are built with their real heights;
+            // land exactly on the year even if the estimate was off.
+            onFinished: {
+                const to = root.scrollTopOf(jump.index)
+                if (Math.abs(list.contentY - to) > 0.5)
+                    list.contentY = to
+            }
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "core/presentation/shelf_geometry.h"
 #include "core/presentation/theme.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -25,6 +27,23 @@ MoodCoverColors MoodCoverColors::of(QColor ink, bool empty, qreal tint)
 MoodCoverColors BookshelfStyle::moodCover(const QString& mood, bool empty, qreal tint)
 {
     return MoodCoverColors::of(QColor::fromRgba(MoodStampPalette::inkFor(mood)), empty, tint);
+}
+
+qreal BookshelfStyle::selectorFit(qreal width, qreal height, qreal naturalWidth, qreal naturalHeight)
+{
+    qreal fit = 1;
+    if (width > 0 && naturalWidth > 0)
+        fit = std::min(fit, width / naturalWidth);
+    if (height > 0 && naturalHeight > 0)
+        fit = std::min(fit, height / naturalHeight);
+    return fit;
+}
+
+qreal BookshelfStyle::hoveredBookAfter(qreal current, qreal bookId, bool hovered)
+{
+    if (hovered)
+        return bookId;
+    return current == bookId ? -1 : current;
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "core/database/app_database.h"
 #include "core/database/daos/custom_book_dao.h"
 #include "core/utils/app_error.h"
+#include "core/utils/exception_message.h"
 #include "core/utils/fire_and_forget.h"
 #include "features/bookshelf/domain/book_title.h"
 
@@ -20,16 +21,6 @@ QString titleOrThrow(const QString& text)
     return *title;
 }
 
-QString messageOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
-}
 } // namespace
 
 CustomBookActions::CustomBookActions(QObject* parent)

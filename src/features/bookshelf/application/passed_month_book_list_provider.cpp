@@ -2,19 +2,19 @@
 
 #include "core/database/app_database.h"
 #include "core/database/daos/passed_photos_dao.h"
+#include "core/presentation/theme.h"
 
 namespace velmora {
 
 PassedSpine PassedSpine::fromSlot(const PassedMonthSlot& slot)
 {
-    const PassedMonthColors colors = passedMonthColors(slot.month);
     PassedSpine spine;
     spine.month = slot.month;
-    spine.topColor = colors.top;
-    spine.bottomColor = colors.bottom;
-    spine.emptyTopColor = colors.top;
+    spine.topColor = Theme::passedSpineTop(slot.month);
+    spine.bottomColor = Theme::passedSpineBottom(slot.month);
+    spine.emptyTopColor = spine.topColor;
     spine.emptyTopColor.setAlphaF(0.24f);
-    spine.emptyBottomColor = colors.bottom;
+    spine.emptyBottomColor = spine.bottomColor;
     spine.emptyBottomColor.setAlphaF(0.20f);
     const PassedShelfMetrics desktop = PassedShelfMetrics::desktop();
     const PassedShelfMetrics compact = PassedShelfMetrics::compact();
@@ -72,11 +72,6 @@ QVariantList PassedMonthBookListProvider::years() const
     for (const PassedYearShelf& shelf : m_shelves)
         years.append(shelf.year);
     return years;
-}
-
-QVariantList PassedMonthBookListProvider::boardColors()
-{
-    return {QColor::fromRgba(0xFFA7A3A0), QColor::fromRgba(0xFF8E8781), QColor::fromRgba(0xFF6F6964)};
 }
 
 QVariantList PassedMonthBookListProvider::spines(const PassedYearShelf& shelf)

@@ -58,8 +58,6 @@ class PassedMonthBookListProvider : public BookListModel {
     Q_PROPERTY(QVariantMap spinesByYear READ spinesByYear NOTIFY changed)
     Q_PROPERTY(PassedShelfMetrics desktopMetrics READ desktopMetrics CONSTANT)
     Q_PROPERTY(PassedShelfMetrics compactMetrics READ compactMetrics CONSTANT)
-    // The shelf board's left-to-right gradient.
-    Q_PROPERTY(QVariantList boardColors READ boardColors CONSTANT)
 public:
     enum Role { YearRole = Qt::UserRole + 1, SpinesRole };
 
@@ -72,7 +70,6 @@ public:
     [[nodiscard]] QVariantList years() const;
     [[nodiscard]] static PassedShelfMetrics desktopMetrics() { return PassedShelfMetrics::desktop(); }
     [[nodiscard]] static PassedShelfMetrics compactMetrics() { return PassedShelfMetrics::compact(); }
-    [[nodiscard]] static QVariantList boardColors();
     // The spines of each row by its year ("2024": [twelve spines]).
     [[nodiscard]] QVariantMap spinesByYear() const;
 

@@ -3,7 +3,6 @@
 #include "core/navigation/quillo_route_args.h"
 
 #include <algorithm>
-#include <array>
 
 namespace velmora {
 
@@ -49,26 +48,6 @@ int PassedShelfMetrics::spineWidth(int count) const
 qreal PassedShelfMetrics::spineHeight(int count) const
 {
     return std::clamp(baseSpineHeight + qreal(count) / 2, minSpineHeight, maxSpineHeight);
-}
-
-PassedMonthColors passedMonthColors(int month)
-{
-    static constexpr std::array<std::array<QRgb, 2>, 12> kColors{{
-        {0xFFB5A89A, 0xFF7E6E62},
-        {0xFFAEA69B, 0xFF746D62},
-        {0xFFA7AE9F, 0xFF6D7564},
-        {0xFF9FB0AA, 0xFF64746E},
-        {0xFF99A7B0, 0xFF5F6F77},
-        {0xFFAAA2B0, 0xFF6B6273},
-        {0xFFB3A393, 0xFF786857},
-        {0xFFA89A92, 0xFF70625A},
-        {0xFFB0ACA0, 0xFF777165},
-        {0xFFB29E98, 0xFF785F5A},
-        {0xFFA09BAA, 0xFF665F72},
-        {0xFF95A1AD, 0xFF5D6975},
-    }};
-    const auto& pair = kColors[size_t(((month - 1) % 12 + 12) % 12)];
-    return {QColor::fromRgba(pair[0]), QColor::fromRgba(pair[1])};
 }
 
 QList<YearGroup<PassedPhotoMonthBook>> groupPassedByYear(const QList<PassedPhotoMonthBook>& books)

@@ -3,7 +3,6 @@
 #include "core/models/passed_photo_records.h"
 #include "features/bookshelf/domain/group_by_year.h"
 
-#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -59,14 +58,6 @@ public:
     [[nodiscard]] int spineWidth(int count) const;
     [[nodiscard]] qreal spineHeight(int count) const;
 };
-
-// The grey gradient of a month's spines, top to bottom.
-struct PassedMonthColors {
-    QColor top;
-    QColor bottom;
-};
-// Month 1 to 12; out-of-range months wrap into that range.
-[[nodiscard]] PassedMonthColors passedMonthColors(int month);
 
 // A place on a year's shelf: a month, filled or not.
 struct PassedMonthSlot {

@@ -6,9 +6,10 @@ import Velmora
 Item {
     id: root
 
-    property bool enabled: true
+    // Named apart from Item.enabled: a bare "enabled" here would hide it.
+    property bool liftEnabled: true
     default property alias content: holder.data
-    readonly property bool lifted: hover.hovered && root.enabled
+    readonly property bool lifted: hover.hovered && root.liftEnabled
     signal hoverChanged(bool hovered)
 
     implicitWidth: holder.childrenRect.width
@@ -16,7 +17,7 @@ Item {
 
     HoverHandler {
         id: hover
-        enabled: root.enabled
+        enabled: root.liftEnabled
         cursorShape: Qt.PointingHandCursor
         onHoveredChanged: root.hoverChanged(hovered)
     }

@@ -16,15 +16,22 @@ Item {
     property alias mode: manage.mode
     // Set by the modal panel that shows this.
     property var modal: null
-    // The panel takes the keys as it opens; the field asks for them after.
+    // The panel takes the keys as it opens; the field (or, when unbinding,
+    // the dialog itself) asks for them after, so Enter confirms.
     Connections {
         target: root.modal
         ignoreUnknownSignals: true
         function onOpened() {
             if (root.renaming)
                 nameField.forceActiveFocus()
+            else
+                root.forceActiveFocus()
         }
     }
+    // The field lets Enter through, so both modes confirm here; Escape is
+    // left to the panel, which cancels.
+    Keys.onReturnPressed: manage.confirm()
+    Keys.onEnterPressed: manage.confirm()
     readonly property CustomBookManageModel manageModel: manage
     readonly property bool renaming: manage.mode === CustomBookManageModel.Rename
 
@@ -80,7 +87,6 @@ Item {
             font: AppFonts.body(15)
             color: Theme.darkText
             onTextEdited: manage.text = text
-            onAccepted: manage.confirm()
             background: Rectangle {
                 implicitHeight: 44
                 radius: 10

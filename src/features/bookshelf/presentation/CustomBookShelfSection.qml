@@ -62,7 +62,7 @@ Item {
                     height: root.shelfHeight + 8 + tag.height
 
                     HoverHandler {
-                        onHoveredChanged: root.hoveredBook = hovered ? column.bookId : (root.hoveredBook === column.bookId ? -1 : root.hoveredBook)
+                        onHoveredChanged: root.hoveredBook = BookshelfStyle.hoveredBookAfter(root.hoveredBook, column.bookId, hovered)
                     }
                     CustomBookMenu {
                         x: 6

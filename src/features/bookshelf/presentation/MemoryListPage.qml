@@ -11,6 +11,16 @@ Page {
     property var route: ({})
     // 0 month shelf, 1 mood books, 2 hand-made books.
     property int currentView: 0
+    // Each body is built on its first visit and then kept for the page's
+    // life, so a tab shows again scrolled where it was left.
+    property var visitedViews: [true, false, false]
+    onCurrentViewChanged: {
+        if (!root.visitedViews[root.currentView]) {
+            const visited = root.visitedViews.slice()
+            visited[root.currentView] = true
+            root.visitedViews = visited
+        }
+    }
 
     readonly property bool desktop: Breakpoints.isDesktopScreen(root.width)
     readonly property shelfMetrics metrics: root.desktop ? BookshelfStyle.desktopMetrics : BookshelfStyle.narrowMetrics
@@ -32,10 +42,20 @@ Page {
         onViewChosen: view => root.currentView = view
         onHelpRequested: AppModals.showFeatureHelpSheet(HelpTexts.memoryList, root)
 
-        Loader {
+        Item {
             objectName: "memoryListBody"
             anchors.fill: parent
-            sourceComponent: [monthBody, moodBody, customBody][root.currentView]
+            Repeater {
+                model: [monthBody, moodBody, customBody]
+                Loader {
+                    required property var modelData
+                    required property int index
+                    anchors.fill: parent
+                    active: root.visitedViews[index]
+                    visible: root.currentView === index
+                    sourceComponent: modelData
+                }
+            }
         }
     }
 

@@ -15,8 +15,7 @@ Item {
 
     readonly property var labels: ["月ごとの本棚", "気持ちで読む", "自作本の本棚"]
     readonly property var helpTargets: ["memoryListMonthlyTab", "memoryListMoodTab", "memoryListCustomTab"]
-    readonly property real fit: Math.min(1, root.width > 0 ? root.width / tabs.implicitWidth : 1,
-                                         root.height > 0 ? root.height / tabs.implicitHeight : 1)
+    readonly property real fit: BookshelfStyle.selectorFit(root.width, root.height, tabs.implicitWidth, tabs.implicitHeight)
 
     implicitWidth: tabs.implicitWidth
     implicitHeight: tabs.implicitHeight

@@ -20,7 +20,7 @@ BookHoverLift {
     readonly property real inner: root.tileWidth - 31
     readonly property string moodLabel: MoodStamps.moodLabelFromKey(root.mood)
 
-    enabled: !root.empty
+    liftEnabled: !root.empty
     width: root.tileWidth
     implicitHeight: content.height + 24
 

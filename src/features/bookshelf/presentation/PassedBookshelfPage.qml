@@ -61,7 +61,6 @@ Page {
             sectionDelegate: PassedYearShelf {
                 spines: books.spinesByYear[String(year)] ?? []
                 metrics: books.desktopMetrics
-                boardColors: books.boardColors
                 onOpened: location => root.open(location)
             }
         }
@@ -84,7 +83,6 @@ Page {
                 spines: model.spines
                 metrics: books.compactMetrics
                 compact: true
-                boardColors: books.boardColors
                 onOpened: location => root.open(location)
             }
         }

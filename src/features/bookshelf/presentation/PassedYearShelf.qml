@@ -12,7 +12,6 @@ Column {
     property var spines: []
     property var metrics
     property bool compact: false
-    property var boardColors: []
     signal opened(string location)
 
     readonly property real boardHeight: 10
@@ -65,17 +64,17 @@ Column {
             BookSkinSurface {
                 anchors.fill: parent
                 kind: "shelf"
-                colorTop: root.boardColors[0]
-                colorBottom: root.boardColors[2]
+                colorTop: Theme.passedBoardLight
+                colorBottom: Theme.passedBoardDark
                 // The grey runs light to dark from left to right over the wood.
                 Rectangle {
                     anchors.fill: parent
                     opacity: 0.6
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: root.boardColors[0] }
-                        GradientStop { position: 0.5; color: root.boardColors[1] }
-                        GradientStop { position: 1; color: root.boardColors[2] }
+                        GradientStop { position: 0; color: Theme.passedBoardLight }
+                        GradientStop { position: 0.5; color: Theme.passedBoardMid }
+                        GradientStop { position: 1; color: Theme.passedBoardDark }
                     }
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "core/models/decided_asset_stamp.h"
 #include "core/photo/photo_library_queries.h"
+#include "core/utils/exception_message.h"
 #include "core/utils/fire_and_forget.h"
 
 #include <QPointer>
@@ -20,16 +21,6 @@ QDateTime startOfNextMonth(int year, int month)
     return month == 12 ? startOfMonth(year + 1, 1) : startOfMonth(year, month + 1);
 }
 
-QString messageOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 } // namespace
 
 QList<DecidedPhotoStamp> decidedPhotoStampsFrom(const QList<DecidedAssetStamp>& rows)
