@@ -25,8 +25,9 @@ constexpr int kBigBook = 500;
 QStringList fixturePhotos()
 {
     QStringList files;
-    QDirIterator it(QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/jpeg"), {QStringLiteral("*.jpg"),
-        QStringLiteral("*.JPG"), QStringLiteral("*.jpeg")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/jpeg"),
+        {QStringLiteral("*.jpg"), QStringLiteral("*.JPG"), QStringLiteral("*.jpeg")}, QDir::Files,
+        QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
     files.sort();
@@ -122,10 +123,12 @@ void BM_OpenSmallAndBigBook(benchmark::State& state)
     };
     auto close = [&] {
         router->pop();
-        runUntil([&] {
-            return router->currentLocation() == start
-                && !findNamed(app.window->contentItem(), QStringLiteral("memoryDetailPage"));
-        }, "the book to close");
+        runUntil(
+            [&] {
+                return router->currentLocation() == start
+                    && !findNamed(app.window->contentItem(), QStringLiteral("memoryDetailPage"));
+            },
+            "the book to close");
     };
 
     QList<double> smallMs, bigMs, turnMs;

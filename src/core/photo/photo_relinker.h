@@ -20,8 +20,7 @@ class PhotoRelinker : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    [[nodiscard]] virtual QCoro::Task<RelinkOneOutcome> relinkOne(QString oldPath, QString newPath, qint64 photoId)
-        = 0;
+    [[nodiscard]] virtual QCoro::Task<RelinkOneOutcome> relinkOne(QString oldPath, QString newPath, qint64 photoId) = 0;
 };
 
 } // namespace velmora

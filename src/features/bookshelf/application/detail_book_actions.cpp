@@ -9,6 +9,7 @@
 #include "core/platform/file_picker.h"
 #include "core/platform/platform_registry.h"
 #include "core/utils/app_error.h"
+#include "core/utils/exception_message.h"
 #include "core/utils/fire_and_forget.h"
 #include "features/bookshelf/application/detail_layout_preference.h"
 
@@ -26,16 +27,6 @@ DetailLayout layoutOrThrow(const QString& name)
     return *layout;
 }
 
-QString messageOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
-}
 } // namespace
 
 DetailBookActions::DetailBookActions(QObject* parent)

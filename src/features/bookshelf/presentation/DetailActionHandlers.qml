@@ -14,6 +14,9 @@ QtObject {
     // Desktop help names the keys.
     property bool desktop: true
 
+    // The book should close: its last page was taken out of it.
+    signal closeRequested()
+
     readonly property DetailBookActions writes: DetailBookActions {}
     readonly property CustomBookActions bookWrites: CustomBookActions {}
 
@@ -89,6 +92,8 @@ QtObject {
                     return false
                 }
                 root.notify("「" + title + "」から外しました", false)
+                if (lastPage)
+                    root.closeRequested()
                 return lastPage
             })
     }

@@ -30,13 +30,11 @@ FocusScope {
         bar.pin()
         root.handlers.showDetailHelp().then(() => bar.unpin())
     }
+    // Taking out the last page closes the book (the page does it: this
+    // screen may be gone by the time the store answers).
     function removeFromBook() {
-        if (!root.page)
-            return
-        root.handlers.removeFromBook(root.page).then(close => {
-            if (close)
-                root.closeRequested()
-        })
+        if (root.page)
+            root.handlers.removeFromBook(root.page)
     }
 
     Keys.onPressed: event => {

@@ -25,6 +25,7 @@ Page {
         book: bookModel
         view: root
         desktop: root.desktop
+        onCloseRequested: root.close()
     }
 
     function close() {
