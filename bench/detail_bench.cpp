@@ -9,6 +9,8 @@
 #include "core/utils/local_time_zone.h"
 
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -36,20 +38,33 @@ QStringList fixturePhotos()
     return files;
 }
 
-// One month of `pages` memories (photos cycling through the fixtures);
-// answers the photo id of the book's third page.
-qint64 seedMonth(AppDatabase& db, int year, int month, int pages, const QStringList& photos)
+// One month of `pages` memories; each photo is its own link (a stored path
+// is unique) to one of the fixtures, in turn. Answers the photo id of the
+// book's third page.
+qint64 seedMonth(AppDatabase& db, int year, int month, int pages, const QStringList& fixtures, const QDir& links)
 {
+    QStringList photos;
+    for (int i = 0; i < pages; ++i) {
+        // Counted from the newest page, so both books open on the same photos.
+        const QString fixture = fixtures[(pages - 1 - i) % fixtures.size()];
+        const QString link = links.filePath(
+            QStringLiteral("%1-%2-%3.%4").arg(year).arg(month).arg(i).arg(QFileInfo(fixture).suffix()));
+        if (!QFile::link(fixture, link))
+            qFatal("could not link %s", qPrintable(link));
+        photos << link;
+    }
     qint64 third = 0;
     bool done = false;
     auto job = [&]() -> QCoro::Task<> {
-        third = co_await db.transaction([=](SqlConnection& c) {
+        // A named job: this compiler loses the captures of a closure made
+        // inside the co_await expression.
+        auto insert = [=](SqlConnection& c) {
             qint64 pick = 0;
             for (int i = 0; i < pages; ++i) {
                 const QDateTime taken(QDate(year, month, 1 + i % 28), QTime(8, 0).addSecs(i * 60));
                 c.execute(QStringLiteral("INSERT INTO photos (client_photo_id, local_path, taken_at) "
                                          "VALUES (lower(hex(randomblob(16))), ?, ?)"),
-                    {photos[i % photos.size()], taken.toSecsSinceEpoch()});
+                    {photos[i], taken.toSecsSinceEpoch()});
                 const qint64 photo = c.lastInsertRowId();
                 c.execute(QStringLiteral("INSERT INTO meanings (photo_id, client_memory_id, body, mood) "
                                          "VALUES (?, lower(hex(randomblob(16))), ?, 'calm')"),
@@ -58,7 +73,13 @@ qint64 seedMonth(AppDatabase& db, int year, int month, int pages, const QStringL
                     pick = photo; // newest first: the third page from the front
             }
             return pick;
-        });
+        };
+        try {
+            auto writing = db.transaction(insert);
+            third = co_await writing;
+        } catch (const std::exception& e) {
+            qFatal("seeding the store failed: %s", e.what());
+        }
         done = true;
     };
     auto seeding = job();
@@ -85,8 +106,10 @@ bool imagesSettled(QQuickItem* item, int& images)
 // The open page is drawn with its photo.
 bool pageComplete(QQuickWindow* window)
 {
-    QQuickItem* pages = findNamed(window->contentItem(), QStringLiteral("detailPages"));
-    if (!pages || pages->property("moving").toBool())
+    QQuickItem* shell = findNamed(window->contentItem(), QStringLiteral("bookDetailShell"));
+    QQuickItem* pages = shell ? findNamed(shell, QStringLiteral("detailPages")) : nullptr;
+    // Placed at the page it opened at, standing still.
+    if (!pages || !shell->property("placed").toBool() || pages->property("moving").toBool())
         return false;
     auto* current = qvariant_cast<QQuickItem*>(pages->property("currentItem"));
     int images = 0;
@@ -102,8 +125,9 @@ void BM_OpenSmallAndBigBook(benchmark::State& state)
     const QStringList photos = fixturePhotos();
     AppUnderBench app(1200, 800);
     AppDatabase& db = *app.services->database();
-    const qint64 small = seedMonth(db, 2024, 3, kSmallBook, photos);
-    const qint64 big = seedMonth(db, 2024, 5, kBigBook, photos);
+    QTemporaryDir links;
+    const qint64 small = seedMonth(db, 2024, 3, kSmallBook, photos, QDir(links.path()));
+    const qint64 big = seedMonth(db, 2024, 5, kBigBook, photos, QDir(links.path()));
     Router* router = app.services->router();
     runUntil([&] { return findNamed(app.window->contentItem(), QStringLiteral("homeQuilloButton")); }, "home");
     const QString start = router->currentLocation();

@@ -181,6 +181,14 @@ void DetailBookModel::syncRows(const QList<MemoryItem>& memories)
         newIds.append(item.photo.id);
         newSet.insert(item.photo.id);
     }
+    if (m_pages.isEmpty() && !memories.isEmpty()) {
+        // The first read: every page at once, not one notice per page.
+        beginInsertRows({}, 0, int(memories.size()) - 1);
+        m_pages = memories;
+        endInsertRows();
+        Q_EMIT pagesUpdated();
+        return;
+    }
     if (oldIds != newIds) {
         for (int i = int(m_pages.size()) - 1; i >= 0; --i) {
             if (newSet.contains(m_pages[i].photo.id))

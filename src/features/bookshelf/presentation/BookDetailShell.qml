@@ -15,7 +15,9 @@ Item {
     // when the window crossed between the desktop and narrow layouts.
     property int startIndex: root.book.initialIndex
 
-    readonly property int currentIndex: pages.currentIndex
+    // The start page until the view has placed its pages.
+    readonly property int currentIndex: pages.placed ? pages.currentIndex : root.startIndex
+    readonly property bool placed: pages.placed
     readonly property var currentPage: pages.currentItem ? pages.currentItem.page : undefined
     readonly property Item currentLayout: pages.currentItem ? pages.currentItem.layoutItem : null
     readonly property bool turning: pages.moving
@@ -116,10 +118,24 @@ Item {
         cacheBuffer: Math.max(0, width)
         reuseItems: false
         clip: true
-        model: root.book
-        currentIndex: root.startIndex
-        Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Beginning)
-        onCurrentIndexChanged: revealTimer.restart()
+        // Pages are sized by the view: until it has a width, a view of
+        // zero-wide pages would make every page of the book at once.
+        model: width > 0 ? root.book : null
+        // Open at the start page as soon as there are pages to place.
+        property bool placed: false
+        onCountChanged: {
+            if (placed || count === 0 || placing)
+                return
+            placing = true
+            const start = root.startIndex
+            // After the view has taken the model in; it sets its own
+            // current page while doing so.
+            Qt.callLater(() => {
+                root.jumpTo(Math.min(start, pages.count - 1))
+                pages.placed = true
+            })
+        }
+        property bool placing: false
 
         delegate: Item {
             id: slot

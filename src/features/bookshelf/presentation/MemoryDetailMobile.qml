@@ -12,7 +12,8 @@ Item {
 
     readonly property alias shell: shell
     property int startIndex: 0
-    readonly property int shownIndex: shell.currentIndex
+    // -1 until the pages are placed.
+    readonly property int shownIndex: shell.placed ? shell.currentIndex : -1
     readonly property var page: shell.currentPage
 
     signal closeRequested()

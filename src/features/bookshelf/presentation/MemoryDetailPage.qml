@@ -89,7 +89,7 @@ Page {
             book: bookModel
             handlers: actionHandlers
             startIndex: root.shownIndex >= 0 ? root.shownIndex : bookModel.initialIndex
-            onShownIndexChanged: root.shownIndex = shownIndex
+            onShownIndexChanged: if (shownIndex >= 0) root.shownIndex = shownIndex
             onCloseRequested: root.close()
         }
     }
@@ -99,7 +99,7 @@ Page {
             book: bookModel
             handlers: actionHandlers
             startIndex: root.shownIndex >= 0 ? root.shownIndex : bookModel.initialIndex
-            onShownIndexChanged: root.shownIndex = shownIndex
+            onShownIndexChanged: if (shownIndex >= 0) root.shownIndex = shownIndex
             onCloseRequested: root.close()
         }
     }
