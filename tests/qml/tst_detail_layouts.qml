@@ -19,6 +19,42 @@ TestCase {
     Component { id: navBar; DetailNavBar {} }
     Component { id: indicator; DetailPageIndicator {} }
     Component { id: spyComponent; SignalSpy {} }
+    // The bar inside the area it watches, as on the desktop screen, and
+    // beside it.
+    Component {
+        id: barInsideItsArea
+        Item {
+            id: scene
+            width: 600
+            height: 400
+            readonly property AutoHideBar bar: bar
+            AutoHideBar {
+                id: bar
+                x: 200; y: 340
+                activityArea: scene
+                hideDelayMs: 300
+                fadeMs: 50
+                content: Rectangle { implicitWidth: 200; implicitHeight: 40 }
+            }
+        }
+    }
+    Component {
+        id: barBesideItsArea
+        Item {
+            width: 600
+            height: 400
+            readonly property AutoHideBar bar: bar
+            Item { id: pages; anchors.fill: parent }
+            AutoHideBar {
+                id: bar
+                x: 200; y: 340
+                activityArea: pages
+                hideDelayMs: 300
+                fadeMs: 50
+                content: Rectangle { implicitWidth: 200; implicitHeight: 40 }
+            }
+        }
+    }
 
     function make(component, sample, layout, w, h) {
         const item = createTemporaryObject(component, testCase, {
@@ -32,6 +68,51 @@ TestCase {
     // Where an item sits in the layout, as drawn before any tilt.
     function topIn(item, layout) {
         return item.parent.mapToItem(layout, item.x, item.y).y
+    }
+
+    // Pointer activity shows the bar; it goes after a quiet moment, but not
+    // while the pointer rests on it or something pins it, and its content
+    // is dropped once it has faded.
+    function test_controlBarHidesAfterAQuietMoment_data() {
+        return [
+            { tag: "inside its area", scene: barInsideItsArea },
+            { tag: "beside its area", scene: barBesideItsArea },
+        ]
+    }
+
+    function test_controlBarHidesAfterAQuietMoment(data) {
+        const scene = createTemporaryObject(data.scene, testCase)
+        const bar = scene.bar
+        verify(!bar.shown)
+        compare(bar.contentItem, null)
+        mouseMove(scene, 50, 50)
+        mouseMove(scene, 60, 60)
+        tryVerify(() => bar.shown)
+        verify(bar.contentItem !== null)
+        wait(150)
+        mouseMove(scene, 70, 70) // activity restarts the quiet moment
+        wait(200)
+        verify(bar.shown)
+        tryVerify(() => !bar.shown, 1000)
+        tryVerify(() => bar.contentItem === null, 1000)
+        wait(100)
+        verify(!bar.shown) // the resting pointer does not bring it back
+
+        mouseMove(scene, 300, 360) // onto the bar
+        tryVerify(() => bar.shown)
+        mouseMove(scene, 302, 362)
+        tryVerify(() => bar.hovered)
+        wait(600)
+        verify(bar.shown)
+        mouseMove(scene, 300, 100)
+        tryVerify(() => !bar.shown, 1000)
+
+        bar.pin()
+        verify(bar.shown)
+        wait(600)
+        verify(bar.shown)
+        bar.unpin()
+        tryVerify(() => !bar.shown, 1000)
     }
 
     function test_stampOnlyPage() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtTest
 import Velmora
 
@@ -11,6 +12,40 @@ TestCase {
     // Test cases are hidden by default; these tests click and look at what is on screen.
     visible: true
     when: windowShown
+
+    // As the app has it: a modal panel and, above it, the notification layer,
+    // both on the overlay.
+    Component {
+        id: panelUnderNotification
+        Item {
+            id: sceneRoot
+            anchors.fill: parent
+            property int clicks: 0
+            readonly property Popup panel: panel
+            Popup {
+                id: panel
+                parent: T.Overlay.overlay
+                modal: true
+                x: 300; y: 230; width: 200; height: 140
+                Button {
+                    objectName: "below"
+                    anchors.fill: parent
+                    text: "below"
+                    onClicked: sceneRoot.clicks++
+                }
+            }
+            NotificationLayer {
+                parent: T.Overlay.overlay
+                anchors.fill: parent
+                z: 1000
+            }
+        }
+    }
+
+    Component {
+        id: iconButton
+        AppIconButton { x: 100; y: 100; iconName: "close"; toolTip: "閉じる" }
+    }
 
     Component {
         id: buttonUnderNotification
@@ -86,17 +121,44 @@ TestCase {
         TopNotification.dismiss()
     }
 
-    function test_clickReachesTheButtonBelowANotification() {
-        const scene = createTemporaryObject(buttonUnderNotification, testCase)
+    function test_clickReachesTheButtonBelowANotification_data() {
+        return [
+            { tag: "screen", scene: buttonUnderNotification },
+            { tag: "modal panel", scene: panelUnderNotification },
+        ]
+    }
+
+    function test_clickReachesTheButtonBelowANotification(data) {
+        const scene = createTemporaryObject(data.scene, testCase)
+        if (scene.panel) {
+            scene.panel.open()
+            tryVerify(() => scene.panel.opened)
+        }
         AppFeedback.showSuccessSnackBar("保存しました保存しました保存しました")
-        const bubble = findChild(scene, "notificationBubble")
-        tryVerify(() => bubble !== null || findChild(scene, "notificationBubble") !== null)
-        const b = findChild(scene, "notificationBubble")
+        tryVerify(() => findChild(T.Overlay.overlay, "notificationBubble") !== null
+                  || findChild(scene, "notificationBubble") !== null)
+        const b = findChild(T.Overlay.overlay, "notificationBubble") ?? findChild(scene, "notificationBubble")
         // The bubble sits over the button.
         const p = b.mapToItem(scene, b.width / 2, b.height / 2)
         verify(Math.abs(p.x - 400) < b.width / 2 && Math.abs(p.y - 300) < b.height / 2)
         mouseClick(scene, 400, 300)
         compare(scene.clicks, 1)
+    }
+
+    // The tip waits for a rest of the pointer, and a press puts it away
+    // until the pointer comes back: what the button opened covers it.
+    function test_iconButtonTipGoesWithAPress() {
+        const button = createTemporaryObject(iconButton, testCase)
+        mouseMove(button, 10, 10)
+        tryVerify(() => button.ToolTip.visible)
+        mousePress(button, 10, 10)
+        verify(!button.ToolTip.visible)
+        mouseRelease(button, 10, 10)
+        wait(800)
+        verify(!button.ToolTip.visible)
+        mouseMove(testCase, 5, 5)
+        mouseMove(button, 12, 12)
+        tryVerify(() => button.ToolTip.visible)
     }
 
     function test_oneNotificationAtATime() {

@@ -111,13 +111,14 @@ std::optional<QPointF> AppDriver::restingCentre(const QString& objectName)
 
 std::optional<QPointF> AppDriver::clickTarget(const QString& objectName)
 {
+    // Two clicks closer than the double-click interval are one double click
+    // to Qt; a person stamping twice is slower than that. The wait comes
+    // first, so the place is read after it: a panel may still be growing.
+    if (m_sinceClick.isValid() && m_sinceClick.elapsed() < 500)
+        settle(500 - int(m_sinceClick.elapsed()));
     const std::optional<QPointF> centre = restingCentre(objectName);
     if (!centre)
         return std::nullopt;
-    // Two clicks closer than the double-click interval are one double click
-    // to Qt; a person stamping twice is slower than that.
-    if (m_sinceClick.isValid() && m_sinceClick.elapsed() < 500)
-        settle(500 - int(m_sinceClick.elapsed()));
     m_sinceClick.start();
     return centre;
 }

@@ -3,6 +3,7 @@
 #include "core/database/daos/custom_book_dao.h"
 #include "core/database/sql_connection.h"
 #include "core/navigation/router.h"
+#include "seeded_store.h"
 #include "support/test_async.h"
 
 #include <QQuickItem>
@@ -13,22 +14,6 @@ using namespace velmora;
 using namespace velmora::testing;
 
 namespace {
-
-// A photo taken at the given local time with one meaning.
-qint64 seedMemory(
-    AppDatabase& db, const QString& path, const QDateTime& takenAt, const QString& body, const QString& mood)
-{
-    return await(db.run([=](SqlConnection& c) {
-        c.execute(QStringLiteral("INSERT INTO photos (client_photo_id, local_path, taken_at, width, height) "
-                                 "VALUES (lower(hex(randomblob(16))), ?, ?, 400, 300)"),
-            {path, takenAt.toSecsSinceEpoch()});
-        const qint64 photo = c.lastInsertRowId();
-        c.execute(QStringLiteral("INSERT INTO meanings (photo_id, client_memory_id, body, mood) "
-                                 "VALUES (?, lower(hex(randomblob(16))), ?, ?)"),
-            {photo, body, mood});
-        return photo;
-    }));
-}
 
 QString topLocation(AppDriver& app)
 {

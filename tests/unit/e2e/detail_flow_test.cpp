@@ -2,9 +2,12 @@
 #include "core/database/app_database.h"
 #include "core/database/sql_connection.h"
 #include "core/navigation/router.h"
+#include "core/presentation/app_photo_source.h"
 #include "features/bookshelf/application/detail_book_model.h"
+#include "seeded_store.h"
 #include "support/test_async.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -13,26 +16,6 @@ using namespace velmora;
 using namespace velmora::testing;
 
 namespace {
-
-// Photos taken on days 1..n of March 2024, one meaning each; ids in day order.
-QList<qint64> seedMonth(AppDatabase& db, int n)
-{
-    QList<qint64> ids;
-    for (int day = 1; day <= n; ++day) {
-        ids.append(await(db.run([day](SqlConnection& c) {
-            c.execute(QStringLiteral("INSERT INTO photos (client_photo_id, local_path, taken_at, width, height) "
-                                     "VALUES (lower(hex(randomblob(16))), ?, ?, 400, 300)"),
-                {QStringLiteral("/gone/%1.jpg").arg(day),
-                    QDateTime(QDate(2024, 3, day), QTime(12, 0)).toSecsSinceEpoch()});
-            const qint64 photo = c.lastInsertRowId();
-            c.execute(QStringLiteral("INSERT INTO meanings (photo_id, client_memory_id, body, mood) "
-                                     "VALUES (?, lower(hex(randomblob(16))), ?, '')"),
-                {photo, QStringLiteral("%1日のこと").arg(day)});
-            return photo;
-        })));
-    }
-    return ids;
-}
 
 qint64 scalarOf(AppDatabase& db, const QString& query, SqlParams params = {})
 {
@@ -60,6 +43,14 @@ int countVisible(QQuickItem* item, const QString& name)
     for (QQuickItem* child : item->childItems())
         count += countVisible(child, name);
     return count;
+}
+
+// A panel takes clicks once it has finished sliding in.
+bool sheetOpened(AppDriver& app, const QString& content)
+{
+    QQuickItem* item = app.find(content);
+    QObject* modal = item ? item->property("modal").value<QObject*>() : nullptr;
+    return modal && modal->property("opened").toBool();
 }
 
 bool openBook(AppDriver& app, const QString& location)
@@ -114,24 +105,49 @@ TEST(DetailFlow, MonthBookTurnsRotatesSwitchesItsLookAndBecomesTheCover)
             == 1;
     }));
 
+    // In the album look a sticky card takes its colour from the sheet.
+    const qint64 meaning = scalarOf(db, QStringLiteral("SELECT id FROM meanings WHERE photo_id = ?"), {ids[4]});
+    const QString card = QStringLiteral("detailMeaning_%1").arg(meaning);
+    ASSERT_TRUE(app.waitFor([&] { return app.find(card) && app.find(card)->isVisible(); }));
+    ASSERT_TRUE(app.click(card, Qt::RightButton));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("stickySwatch_2")));
+    const qint64 chosen = app.find(QStringLiteral("stickySwatch_2"))->property("color").value<QColor>().rgba();
+    ASSERT_TRUE(app.waitFor([&] { return sheetOpened(app, QStringLiteral("stickyColorSheet")); }));
+    ASSERT_TRUE(app.click(QStringLiteral("stickySwatch_2")));
+    ASSERT_TRUE(app.waitFor([&] {
+        return scalarOf(db, QStringLiteral("SELECT sticky_color FROM meanings WHERE id = ?"), {meaning}) == chosen;
+    }));
+    ASSERT_TRUE(app.waitFor([&] { return app.find(QStringLiteral("stickyColorSheet")) == nullptr; }));
+
+    // The third page becomes the month's cover, and the shelf shows it.
+    app.key(Qt::Key_Right);
+    app.key(Qt::Key_Right);
     stirPointer(app);
+    ASSERT_TRUE(app.waitFor([&] { return textOf(app, QStringLiteral("detailGaugeText")) == QStringLiteral("3 / 5"); }));
     ASSERT_TRUE(app.click(QStringLiteral("detailMoreButton")));
     ASSERT_TRUE(app.waitForItem(QStringLiteral("detailMenuSetCover")));
-    EXPECT_EQ(textOf(app, QStringLiteral("detailMenuToggleLayout")), QStringLiteral("日記風にする"));
+    EXPECT_EQ(textOf(app, QStringLiteral("detailMenuToggleLayout")), QStringLiteral("貼り紙風にする"));
     ASSERT_TRUE(app.click(QStringLiteral("detailMenuSetCover")));
     ASSERT_TRUE(app.waitFor([&] {
         return scalarOf(db,
                    QStringLiteral(
                        "SELECT cover_photo_id FROM monthly_book_preferences WHERE year = 2024 AND month = 3"))
-            == ids[4];
+            == ids[2];
     }));
 
     app.key(Qt::Key_Escape);
     ASSERT_TRUE(app.waitFor([&] { return app.services().router()->currentLocation() == QStringLiteral("/"); }));
+    app.services().router()->push(QStringLiteral("/memories"));
+    ASSERT_TRUE(app.waitFor([&] {
+        QQuickItem* spine = app.find(QStringLiteral("monthSpine3"));
+        return spine
+            && spine->property("coverSource").value<AppPhotoSource>().localPathText() == QStringLiteral("/gone/3.jpg");
+    }));
 }
 
 // Taking the only page out of a hand-made book closes the book; a mood book's
-// menu has no cover entry.
+// menu has no cover entry, and its page goes into a hand-made book through the
+// sheet.
 TEST(DetailFlow, HandMadeAndMoodBooksOfferTheirOwnEntries)
 {
     AppDriver app;
@@ -144,30 +160,39 @@ TEST(DetailFlow, HandMadeAndMoodBooksOfferTheirOwnEntries)
         c.execute(QStringLiteral("UPDATE meanings SET mood = 'calm' WHERE photo_id = ?"), {ids[1]});
         return id;
     }));
+    const QString inBook = QStringLiteral("SELECT count(*) FROM custom_book_photos WHERE book_id = ? AND photo_id = ?");
 
-    ASSERT_TRUE(openBook(app, QStringLiteral("/memories/%1?scope=mood&mood=calm").arg(ids[1])));
+    ASSERT_TRUE(openBook(app, QStringLiteral("/memories/%1?book=%2").arg(ids[0]).arg(book)));
     stirPointer(app);
-    ASSERT_TRUE(app.waitForItem(QStringLiteral("detailScopeLabel")));
-    EXPECT_EQ(textOf(app, QStringLiteral("detailScopeLabel")), QStringLiteral("しみじみ"));
-    ASSERT_TRUE(app.click(QStringLiteral("detailMoreButton")));
-    ASSERT_TRUE(app.waitForItem(QStringLiteral("detailMenuAddToBook")));
-    EXPECT_EQ(app.find(QStringLiteral("detailMenuSetCover")), nullptr);
-    EXPECT_EQ(app.find(QStringLiteral("detailMenuRemoveFromBook")), nullptr);
-    app.key(Qt::Key_Escape); // closes the menu
-    ASSERT_TRUE(app.waitFor([&] { return app.find(QStringLiteral("detailMenuAddToBook")) == nullptr; }));
-    app.key(Qt::Key_Escape);
-    ASSERT_TRUE(app.waitFor([&] { return app.services().router()->currentLocation() == QStringLiteral("/"); }));
-
-    app.services().router()->push(QStringLiteral("/memories/%1?book=%2").arg(ids[0]).arg(book));
-    ASSERT_TRUE(app.waitForItem(QStringLiteral("memoryDetailDesktop")));
-    stirPointer(app);
-    // The mood book's page may still be sliding away.
     ASSERT_TRUE(app.waitFor([&] { return textOf(app, QStringLiteral("detailScopeLabel")) == QStringLiteral("旅"); }));
     ASSERT_TRUE(app.click(QStringLiteral("detailMoreButton")));
     ASSERT_TRUE(app.waitForItem(QStringLiteral("detailMenuRemoveFromBook")));
     ASSERT_TRUE(app.click(QStringLiteral("detailMenuRemoveFromBook")));
     ASSERT_TRUE(app.waitFor([&] { return app.services().router()->currentLocation() == QStringLiteral("/"); }));
-    EXPECT_EQ(scalarOf(db, QStringLiteral("SELECT count(*) FROM custom_book_photos WHERE book_id = ?"), {book}), 0);
+    EXPECT_EQ(scalarOf(db, inBook, {book, ids[0]}), 0);
+
+    app.services().router()->push(QStringLiteral("/memories/%1?scope=mood&mood=calm").arg(ids[1]));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("memoryDetailDesktop")));
+    stirPointer(app);
+    // The hand-made book's page may still be sliding away.
+    ASSERT_TRUE(
+        app.waitFor([&] { return textOf(app, QStringLiteral("detailScopeLabel")) == QStringLiteral("しみじみ"); }));
+    ASSERT_TRUE(app.click(QStringLiteral("detailMoreButton")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("detailMenuAddToBook")));
+    EXPECT_EQ(app.find(QStringLiteral("detailMenuSetCover")), nullptr);
+    EXPECT_EQ(app.find(QStringLiteral("detailMenuRemoveFromBook")), nullptr);
+    ASSERT_TRUE(app.click(QStringLiteral("detailMenuAddToBook")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("addToBookRow0")));
+    ASSERT_TRUE(app.waitFor([&] { return sheetOpened(app, QStringLiteral("addToBookSheet")); }));
+    // The note of the removal still shows over the sheet's row; the press
+    // goes through it.
+    ASSERT_NE(app.find(QStringLiteral("notificationBubble")), nullptr);
+    ASSERT_TRUE(app.click(QStringLiteral("addToBookRow0")));
+    ASSERT_TRUE(app.waitFor([&] { return scalarOf(db, inBook, {book, ids[1]}) == 1; }));
+    ASSERT_TRUE(app.waitFor([&] { return app.find(QStringLiteral("addToBookSheet")) == nullptr; }));
+    // The keys came back to the page with the sheet's close.
+    app.key(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor([&] { return app.services().router()->currentLocation() == QStringLiteral("/"); }));
 }
 
 TEST(DetailFlow, AnUnknownPhotoIsNotFound)

@@ -1,14 +1,19 @@
 #include "app_driver.h"
+#include "core/database/app_database.h"
+#include "core/database/sql_connection.h"
 #include "core/navigation/router.h"
 #include "core/presentation/help_highlight_registry.h"
 #include "core/presentation/help_texts.h"
+#include "seeded_store.h"
 #include "support/photo_files.h"
+#include "support/test_async.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -55,7 +60,8 @@ void noteResolved(AppDriver& app, HelpHighlightRegistry* registry, const Feature
 // Every control a screen's help points at is registered on that screen in one
 // of its states. Checked for the built screens whose states the fake platform
 // can bring up: the session stage (undecided, then reacted: the pass and the
-// next button take turns) and home with a memory (the preview panel).
+// next button take turns), home with a memory (the preview panel), and an open
+// book in both looks (the sticky note is the album's).
 TEST(HelpTargets, EveryTargetOfAScreensHelpIsRegisteredOnIt)
 {
     QTemporaryDir folder;
@@ -80,4 +86,21 @@ TEST(HelpTargets, EveryTargetOfAScreensHelpIsRegisteredOnIt)
     noteResolved(app, registry, HelpTexts::home(), home);
     for (const QString& name : targetsOf(HelpTexts::home()))
         EXPECT_TRUE(home.contains(name)) << "home: " << qPrintable(name);
+
+    QSet<QString> book;
+    AppDatabase& db = *app.services().database();
+    const QList<qint64> ids = seedMonth(db, 2);
+    await(db.run([&](SqlConnection& c) {
+        c.execute(QStringLiteral("UPDATE photos SET detail_layout = 'album' WHERE id = ?"), {ids[1]});
+    }));
+    for (const qint64 id : ids) {
+        app.services().router()->go(QStringLiteral("/memories/%1").arg(id));
+        ASSERT_TRUE(app.waitForItem(QStringLiteral("memoryDetailDesktop")));
+        // The control bar shows with pointer activity.
+        QTest::mouseMove(app.window(), QPoint(600, 300));
+        QTest::mouseMove(app.window(), QPoint(610, 310));
+        noteResolved(app, registry, HelpTexts::memoryDetailDesktop(), book);
+    }
+    for (const QString& name : targetsOf(HelpTexts::memoryDetailDesktop()))
+        EXPECT_TRUE(book.contains(name)) << "open book: " << qPrintable(name);
 }

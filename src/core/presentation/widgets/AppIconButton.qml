@@ -34,14 +34,19 @@ Item {
         sourceSize: Qt.size(root.iconSize * 2, root.iconSize * 2)
         source: root.iconName !== "" ? Theme.icon(root.iconName, root.color) : ""
     }
+    // A press puts the tip away until the pointer leaves: what the button
+    // opens (a menu, a panel) covers it, and its hover is no longer fresh.
+    property bool tipDismissed: false
     MouseArea {
         id: mouse
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
+        onPressed: root.tipDismissed = true
+        onContainsMouseChanged: if (!containsMouse) root.tipDismissed = false
         onClicked: root.clicked()
     }
-    ToolTip.visible: root.toolTip !== "" && root.hovered
+    ToolTip.visible: root.toolTip !== "" && root.hovered && !root.tipDismissed
     ToolTip.text: root.toolTip
     ToolTip.delay: 600
 }

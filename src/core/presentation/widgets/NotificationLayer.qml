@@ -1,11 +1,14 @@
 import QtQuick
 import Velmora
 
-// Draws the one top notification over the whole window. It has no pointer
-// handlers of its own, so every click reaches what lies below.
+// Draws the one top notification over the whole window. Every click reaches
+// what lies below: having no handlers is not enough over a modal panel, whose
+// overlay swallows a press that lands on anything else of the overlay's, so
+// the layer is disabled outright.
 Item {
     id: root
     objectName: "notificationLayer"
+    enabled: false
 
     readonly property bool shown: TopNotification.shown
 

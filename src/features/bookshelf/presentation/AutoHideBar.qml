@@ -14,7 +14,9 @@ Item {
     property int fadeMs: Theme.detailBarFadeMs
 
     readonly property bool shown: d.shown
-    readonly property bool hovered: barHover.hovered
+    // The pointer rests on the bar: seen by the bar itself, or by the watch
+    // over the area when the bar lies inside it (the watch sits on top there).
+    readonly property bool hovered: barHover.hovered || d.pointerOnBar
     readonly property bool pinned: d.pins > 0
     readonly property Item contentItem: loader.item
 
@@ -59,6 +61,14 @@ Item {
         property bool shown: false
         property bool built: false
         property int pins: 0
+        property bool pointerOnBar: false
+    }
+
+    onHoveredChanged: {
+        if (root.hovered)
+            hideTimer.stop()
+        else if (!root.pinned)
+            hideTimer.restart()
     }
 
     Loader {
@@ -69,12 +79,6 @@ Item {
 
     HoverHandler {
         id: barHover
-        onHoveredChanged: {
-            if (hovered)
-                hideTimer.stop()
-            else if (!root.pinned)
-                hideTimer.restart()
-        }
     }
 
     Timer {
@@ -104,9 +108,25 @@ Item {
         visible: !!root.activityArea
         z: 1000
 
+        // Only a pointer that moved counts: Qt hands the resting pointer's
+        // hover out again whenever the scene under it changes, the bar's own
+        // fading included, which would bring the bar straight back.
         HoverHandler {
-            onPointChanged: root.activity()
-            onHoveredChanged: if (hovered) root.activity()
+            property point lastAt: Qt.point(-1, -1)
+            onPointChanged: {
+                const at = point.scenePosition
+                if (at.x === lastAt.x && at.y === lastAt.y)
+                    return
+                lastAt = at
+                root.activity()
+                d.pointerOnBar = d.shown && root.contains(root.mapFromItem(null, at.x, at.y))
+            }
+            onHoveredChanged: {
+                if (hovered)
+                    return
+                lastAt = Qt.point(-1, -1)
+                d.pointerOnBar = false
+            }
         }
         // A tap: one press released soon, without wandering off. Watched,
         // never taken, so the press still reaches the pages and buttons.

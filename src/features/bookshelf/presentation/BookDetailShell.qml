@@ -149,7 +149,10 @@ Item {
                 id: loader
                 anchors.fill: parent
                 source: root.layoutUrl(slot.page.layout)
-                onLoaded: item.page = Qt.binding(() => slot.page)
+                onLoaded: {
+                    item.page = Qt.binding(() => slot.page)
+                    item.current = Qt.binding(() => slot.ListView.isCurrentItem)
+                }
             }
             Connections {
                 target: loader.item

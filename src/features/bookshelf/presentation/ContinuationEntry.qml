@@ -34,4 +34,11 @@ Item {
         }
         TapHandler { onTapped: root.activated() }
     }
+
+    // Help points here when set (on the page shown only).
+    property string helpTarget: ""
+    HelpHighlightable {
+        anchors.fill: parent
+        target: root.helpTarget
+    }
 }

@@ -58,4 +58,11 @@ Item {
         // A long press is swallowed, not a tap.
         onLongPressed: {}
     }
+
+    // Help points here when set (on the page shown only).
+    property string helpTarget: ""
+    HelpHighlightable {
+        anchors.fill: parent
+        target: root.helpTarget
+    }
 }

@@ -29,19 +29,16 @@ QtObject {
         return new Promise(resolve => {
             let request = -1
             const early = {}
-            const cleanup = () => {
+            function settle(r, ok) {
+                if (request < 0) { early[r] = ok; return }
+                if (r !== request) return
+                cleanup(); resolve(ok)
+            }
+            function onSucceeded(r) { settle(r, true) }
+            function onFailed(r) { settle(r, false) }
+            function cleanup() {
                 actions.succeeded.disconnect(onSucceeded)
                 actions.failed.disconnect(onFailed)
-            }
-            const onSucceeded = r => {
-                if (request < 0) { early[r] = true; return }
-                if (r !== request) return
-                cleanup(); resolve(true)
-            }
-            const onFailed = r => {
-                if (request < 0) { early[r] = false; return }
-                if (r !== request) return
-                cleanup(); resolve(false)
             }
             actions.succeeded.connect(onSucceeded)
             actions.failed.connect(onFailed)

@@ -9,6 +9,8 @@ Item {
     id: root
     objectName: "detailLayoutAlbum"
     property detailPage page
+    // The page shown; help points only at its controls.
+    property bool current: false
     property real topSafeArea: 0
     property real bottomSafeArea: 0
     // The window's height: the pinned block is a share of it.
@@ -88,6 +90,7 @@ Item {
                             stampOnly: root.page.stampOnly
                             availableWidth: column.width
                             height: implicitHeight
+                            helpTarget: root.current && slot.modelData.position === 0 ? "memoryDetailStickyNote" : ""
                             onColorRequested: (meaningId, position) => root.stickyColorRequested(meaningId, position)
                         }
                     }

@@ -8,6 +8,8 @@ Item {
     id: root
     objectName: "detailLayoutDesktopAlbum"
     property detailPage page
+    // The page shown; help points only at its controls.
+    property bool current: false
     signal addMeaningRequested()
     signal stickyColorRequested(var meaningId, int position)
 
@@ -89,12 +91,14 @@ Item {
                             allowedShift: 24
                             x: root.page.stampOnly ? (column.width - width) / 2
                                                    : (slot.meaning.position % 2 === 0 ? 0 : column.width - width)
+                            helpTarget: root.current && slot.meaning.position === 0 ? "memoryDetailStickyNote" : ""
                             onColorRequested: (meaningId, position) => root.stickyColorRequested(meaningId, position)
                         }
                     }
                 }
                 }
                 ContinuationNote {
+                    helpTarget: root.current ? "memoryDetailContinueButton" : ""
                     anchors.horizontalCenter: parent.horizontalCenter
                     maxWidth: Math.min(380, column.width)
                     width: implicitWidth

@@ -7,6 +7,8 @@ Item {
     id: root
     objectName: "detailLayoutDesktopLetter"
     property detailPage page
+    // The page shown; help points only at its controls.
+    property bool current: false
     signal addMeaningRequested()
     signal stickyColorRequested(var meaningId, int position)
 
@@ -88,6 +90,7 @@ Item {
             y: root.spacing
             width: scroll.width - 56
             page: root.page
+            continuationHelpTarget: root.current ? "memoryDetailContinueButton" : ""
             spacing: root.spacing
             hero: root.page.stampOnly
             heroHeight: scroll.height - 2 * root.spacing

@@ -7,6 +7,8 @@ Item {
     id: root
     objectName: "detailLayoutLetter"
     property detailPage page
+    // The page shown; help points only at its controls.
+    property bool current: false
     property real bottomSafeArea: 0
     signal addMeaningRequested()
     signal stickyColorRequested(var meaningId, int position)

@@ -3,7 +3,9 @@ import QtQuick.Controls.Basic
 import Velmora
 
 // The "⋯" menu of a page. Entries whose action is not offered here (the
-// `show…` flags) are left out; selecting one emits its signal.
+// `show…` flags) are left out; selecting one emits its signal once the menu
+// has closed and given the keys back, so a panel the action opens returns
+// them to the page too.
 Item {
     id: root
     objectName: "detailMoreMenu"
@@ -33,8 +35,17 @@ Item {
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
 
+    // The chosen entry's signal, waiting for the menu to close.
+    property var pendingAction: null
+
     function open() {
+        root.pendingAction = null
         menu.popup(root, root.menuOffset.x, root.menuOffset.y)
+    }
+
+    function choose(action) {
+        root.pendingAction = action
+        menu.close()
     }
 
     AppIconButton {
@@ -56,7 +67,16 @@ Item {
         objectName: "detailMorePopup"
         padding: 6
         onOpened: root.openChanged(true)
-        onClosed: root.openChanged(false)
+        onClosed: {
+            root.openChanged(false)
+            // After every other closed handler, the focus return among them.
+            Qt.callLater(() => {
+                const action = root.pendingAction
+                root.pendingAction = null
+                if (action)
+                    action()
+            })
+        }
         background: Rectangle {
             implicitWidth: Theme.detailMenuMinWidth
             radius: Theme.detailMenuRadius
@@ -69,29 +89,29 @@ Item {
             objectName: "detailMenuRelinkOther"
             text: "別の写真だった"
             shown: root.showRelinkOther
-            onTriggered: root.relinkOther()
+            onTriggered: root.choose(root.relinkOther)
         }
         DetailMenuEntry {
             objectName: "detailMenuRemoveFromBook"
             text: "この自作本から外す"
             shown: root.showRemoveFromBook
-            onTriggered: root.removeFromBook()
+            onTriggered: root.choose(root.removeFromBook)
         }
         DetailMenuEntry {
             objectName: "detailMenuAddToBook"
             text: "自作本に入れる"
-            onTriggered: root.addToBook()
+            onTriggered: root.choose(root.addToBook)
         }
         DetailMenuEntry {
             objectName: "detailMenuToggleLayout"
             text: root.effectiveLayout === "letter" ? "貼り紙風にする" : "日記風にする"
-            onTriggered: root.toggleLayout()
+            onTriggered: root.choose(root.toggleLayout)
         }
         DetailMenuEntry {
             objectName: "detailMenuSetCover"
             text: "この本の表紙にする"
             shown: root.showSetCover
-            onTriggered: root.setCover()
+            onTriggered: root.choose(root.setCover)
         }
         MenuSeparator {
             contentItem: Rectangle {
@@ -102,7 +122,7 @@ Item {
         DetailMenuEntry {
             objectName: "detailMenuHelp"
             text: "使い方"
-            onTriggered: root.help()
+            onTriggered: root.choose(root.help)
         }
     }
 }

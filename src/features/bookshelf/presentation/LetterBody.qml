@@ -12,6 +12,7 @@ Column {
     property bool hero: false
     property real heroHeight: 400
     property bool showContinuation: true
+    property string continuationHelpTarget: ""
     signal addMeaningRequested()
 
     readonly property var meanings: page.meanings
@@ -94,6 +95,7 @@ Column {
     }
 
     ContinuationEntry {
+        helpTarget: root.continuationHelpTarget
         visible: root.showContinuation
         spacing: root.spacing
         onActivated: root.addMeaningRequested()

@@ -117,4 +117,11 @@ Item {
         acceptedButtons: Qt.LeftButton
         onLongPressed: root.colorRequested(root.meaning.id, root.meaning.position)
     }
+
+    // Help points here when set (on the page shown only).
+    property string helpTarget: ""
+    HelpHighlightable {
+        anchors.fill: parent
+        target: root.helpTarget
+    }
 }
