@@ -1,9 +1,9 @@
 #include "core/photo/file_byte_source.h"
 
-#include <QFile>
+#include "core/photo/regular_file.h"
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,13 +28,9 @@ std::size_t readFully(int fd, std::uint64_t offset, std::uint8_t* out, std::size
 
 FileByteSource::FileByteSource(const QString& path)
 {
-    if (path.isEmpty())
-        return;
-    do {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    } while (m_fd < 0 && errno == EINTR);
+    m_fd = openRegularFile(path);
     struct stat st {};
-    if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    if (m_fd >= 0 && ::fstat(m_fd, &st) != 0) {
         ::close(m_fd);
         m_fd = -1;
     }

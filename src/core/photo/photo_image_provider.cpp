@@ -1,13 +1,17 @@
 #include "core/photo/photo_image_provider.h"
 
+#include "core/photo/regular_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutex>
 #include <QRunnable>
+#include <QScopeGuard>
 #include <QThread>
 #include <QUrl>
 #include <libheif/heif.h>
+#include <unistd.h>
 
 namespace velmora {
 
@@ -58,7 +62,17 @@ QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* erro
             *error = QString::fromUtf8(e.message);
         return true;
     };
-    if (failed(heif_context_read_from_file(heif.context, QFile::encodeName(path).constData(), nullptr))
+    // libheif opens by name; it is handed the checked descriptor's name, so
+    // the file it opens is the regular file that was checked.
+    const int fd = openRegularFile(path);
+    if (fd < 0) {
+        if (error)
+            *error = QStringLiteral("not a readable regular file");
+        return {};
+    }
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    const QByteArray byDescriptor = "/proc/self/fd/" + QByteArray::number(fd);
+    if (failed(heif_context_read_from_file(heif.context, byDescriptor.constData(), nullptr))
         || failed(heif_context_get_primary_image_handle(heif.context, &heif.handle)))
         return {};
     // libheif applies the file's irot/imir itself; nothing more is turned here.
@@ -82,7 +96,13 @@ QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* erro
 
 QImage decodeWithReader(const QString& path, const QSize& requestedSize, QString* error)
 {
-    QImageReader reader(path);
+    const std::unique_ptr<QFile> file = openRegularQFile(path);
+    if (!file) {
+        if (error)
+            *error = QStringLiteral("not a readable regular file");
+        return {};
+    }
+    QImageReader reader(file.get());
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (stored.isValid()) {

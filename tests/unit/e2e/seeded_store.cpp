@@ -25,8 +25,8 @@ QList<qint64> seedMonth(AppDatabase& db, int n)
 {
     QList<qint64> ids;
     for (int day = 1; day <= n; ++day) {
-        ids.append(seedMemory(db, QStringLiteral("/gone/%1.jpg").arg(day),
-            QDateTime(QDate(2024, 3, day), QTime(12, 0)), QStringLiteral("%1日のこと").arg(day)));
+        ids.append(seedMemory(db, QStringLiteral("/gone/%1.jpg").arg(day), QDateTime(QDate(2024, 3, day), QTime(12, 0)),
+            QStringLiteral("%1日のこと").arg(day)));
     }
     return ids;
 }
