@@ -175,6 +175,38 @@ TEST(FolderScan, LinksAreNotFollowedAndUnreadableFoldersAreCounted)
         ::chmod(qPrintable(dir.filePath(QStringLiteral("locked"))), 0755);
 }
 
+// A name the file-name encoding cannot decode counts as skipped only where a
+// photo or a folder to read would have been.
+TEST(FolderScan, UndecodableNamesCountOnlyWherePhotosWouldBe)
+{
+    struct Case {
+        const char* name;
+        bool folder;
+        bool recursive;
+        int skipped;
+    };
+    const Case cases[] = {
+        {"note\xff.txt", false, true, 0},
+        {"photo\xff.jpg", false, true, 1},
+        {"PHOTO\xff.HEIC", false, false, 1},
+        {"album\xff", true, false, 0},
+        {"album\xff", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        writeImage(dir.filePath(QStringLiteral("ok.png")), 2, 2, "PNG");
+        const QByteArray path = QFile::encodeName(dir.path()) + '/' + c.name;
+        if (c.folder) {
+            ASSERT_EQ(::mkdir(path.constData(), 0755), 0);
+        } else if (FILE* f = std::fopen(path.constData(), "w")) {
+            std::fclose(f);
+        }
+        const ScanResult r = runScan(dir.path(), c.recursive);
+        EXPECT_EQ(names(r.photos), QStringList{QStringLiteral("ok.png")}) << c.name;
+        EXPECT_EQ(r.skipped, c.skipped) << c.name << (c.recursive ? " (with subfolders)" : "");
+    }
+}
+
 TEST(FolderScan, CancelStopsAllFurtherEvents)
 {
     QTemporaryDir dir;

@@ -92,11 +92,9 @@ void listFolder(int dirFd, const QString& dirPath, bool recursive, const QSet<QS
         const char* raw = entry->d_name;
         if (std::strcmp(raw, ".") == 0 || std::strcmp(raw, "..") == 0)
             continue;
+        // A name that cannot be decoded counts as skipped only where a photo
+        // or a folder to read would have been: other files are not photos.
         const auto name = decodeName(raw);
-        if (!name) {
-            ++out.skipped;
-            continue;
-        }
         unsigned char type = entry->d_type;
         struct stat st {};
         bool haveStat = false;
@@ -108,20 +106,30 @@ void listFolder(int dirFd, const QString& dirPath, bool recursive, const QSet<QS
             haveStat = true;
             type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
         }
-        const QString path = dirPath + QLatin1Char('/') + *name;
         if (type == DT_DIR) {
             if (!recursive)
                 continue;
+            if (!name) {
+                ++out.skipped;
+                continue;
+            }
             const int child = openat(dirfd(dir), raw, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (child < 0) {
                 ++out.skipped;
                 continue;
             }
-            listFolder(child, path, recursive, passed, registered, out, cancelled, progress);
+            listFolder(
+                child, dirPath + QLatin1Char('/') + *name, recursive, passed, registered, out, cancelled, progress);
             continue;
         }
-        if (type != DT_REG || !hasPhotoExtension(*name))
+        // Extensions are ASCII, so an undecodable name still shows its own.
+        if (type != DT_REG || !hasPhotoExtension(name ? *name : QString::fromLatin1(raw)))
             continue;
+        if (!name) {
+            ++out.skipped;
+            continue;
+        }
+        const QString path = dirPath + QLatin1Char('/') + *name;
         if (registered.contains(path) || passed.contains(path))
             continue;
         if (!haveStat && fstatat(dirfd(dir), raw, &st, AT_SYMLINK_NOFOLLOW) != 0) {
