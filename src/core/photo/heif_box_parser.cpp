@@ -168,7 +168,10 @@ std::optional<HeifBoxRange> locateHeifMetaBox(ByteSource& source)
     const std::uint64_t fileSize = source.size();
     std::uint64_t offset = 0;
     std::array<std::uint8_t, 16> probe{};
-    while (offset < fileSize) {
+    // The meta box follows the brand box in real files; a crafted one of tiny
+    // boxes would be probed read by read.
+    constexpr int kMaxBoxes = 1024;
+    for (int probed = 0; probed < kMaxBoxes && offset < fileSize; ++probed) {
         const std::size_t got = source.readAt(offset, probe.data(), probe.size());
         const auto header = parseHeader(probe.data(), got, fileSize - offset);
         if (!header || header->type == fourcc("mdat"))

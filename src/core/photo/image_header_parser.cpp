@@ -50,7 +50,10 @@ ImageHeaderInfo readJpeg(ByteSource& source)
     int orientation = 0;
     bool sawExif = false;
     std::array<std::uint8_t, 10> head{};
-    while (offset + 4 <= end) {
+    // Real files reach their frame header within a few dozen markers; a
+    // crafted one of fill bytes or empty segments would be walked read by read.
+    constexpr int kMaxSteps = 4096;
+    for (int step = 0; step < kMaxSteps && offset + 4 <= end; ++step) {
         if (source.readAt(offset, head.data(), 4) != 4 || head[0] != 0xFF)
             return {};
         std::uint8_t marker = head[1];
