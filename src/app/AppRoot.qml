@@ -29,8 +29,18 @@ Item {
         Loader {
             objectName: "routerLoader"
             anchors.fill: parent
-            active: !OnboardingCompleteProvider.loading
+            // A store that cannot be used is explained instead of the screens:
+            // they would show an empty diary and could never write.
+            active: !OnboardingCompleteProvider.loading && !StartupMaintenance.storeUnusable
             sourceComponent: RouterView {}
+        }
+        Loader {
+            anchors.fill: parent
+            active: StartupMaintenance.storeUnusable
+            sourceComponent: StoreProblemView {
+                title: StartupMaintenance.problemTitle
+                text: StartupMaintenance.problemText
+            }
         }
     }
 

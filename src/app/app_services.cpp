@@ -37,7 +37,7 @@ AppServices::~AppServices() = default;
 QObject* AppServices::sharedObject(const QMetaObject& type) const
 {
     for (QObject* service : {static_cast<QObject*>(m_addMeaningSave), static_cast<QObject*>(m_addMeaningAppend),
-             static_cast<QObject*>(m_detailLayoutPreference)}) {
+             static_cast<QObject*>(m_detailLayoutPreference), static_cast<QObject*>(m_startupMaintenance)}) {
         if (service->metaObject()->inherits(&type))
             return service;
     }

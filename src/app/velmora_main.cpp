@@ -85,7 +85,15 @@ int velmoraMain(QGuiApplication& app, PlatformRegistry& platform)
     const DevOptions devOptions = DevOptions::parse(QCoreApplication::arguments());
     AppServices services(platform, config);
     services.setLaunchOptions(LaunchOptions{devOptions.onboardingPage});
-    services.startupMaintenance()->start();
+    StartupMaintenance* maintenance = services.startupMaintenance();
+    // The same explanation the window shows, for a start from a terminal or a log.
+    QObject::connect(maintenance, &StartupMaintenance::finishedChanged, maintenance, [maintenance] {
+        if (maintenance->storeUnusable()) {
+            std::fprintf(stderr, "velmora: %s\n%s\n(%s)\n", qUtf8Printable(maintenance->problemTitle()),
+                qUtf8Printable(maintenance->problemText()), qUtf8Printable(maintenance->error()));
+        }
+    });
+    maintenance->start();
     AppUi ui(services);
     bool uiFailed = false;
     auto steps = startup.runWindowSteps([&] {

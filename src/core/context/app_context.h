@@ -47,6 +47,13 @@ public:
         return context ? static_cast<T*>(keepOwned((context->*getter)())) : nullptr;
     }
 
+    // A shared service handed to QML as a singleton in the same way.
+    template <class T> static T* sharedSingleton(QQmlEngine* engine)
+    {
+        AppContext* context = of(engine);
+        return context ? static_cast<T*>(keepOwned(context->shared<T>())) : nullptr;
+    }
+
 protected:
     // The registered object of this type (or a subclass), or null.
     [[nodiscard]] virtual QObject* sharedObject(const QMetaObject& type) const = 0;

@@ -1,6 +1,7 @@
 #include "core/database/schema.h"
 
 #include "core/database/schema_migrator.h"
+#include "core/database/store_refusal.h"
 #include "core/utils/app_error.h"
 
 #include <sqlite3.h>
@@ -17,25 +18,43 @@ int readUserVersion(SchemaMigrator& migrator)
     try {
         return int(migrator.queryInt("PRAGMA user_version"));
     } catch (const AppError& e) {
-        throw AppError(QStringLiteral("The database file cannot be read: %1").arg(e.message()));
+        throw StoreRefusal(
+            StoreRefusal::Reason::Unreadable, QStringLiteral("The database file cannot be read: %1").arg(e.message()));
     }
 }
 
 void checkVersion(SchemaMigrator& migrator, int version)
 {
     if (version > kSchemaVersion) {
-        throw AppError(QStringLiteral("The database has schema version %1, newer than this app's version %2; "
-                                      "it was left untouched")
-                           .arg(version)
-                           .arg(kSchemaVersion));
+        throw StoreRefusal(StoreRefusal::Reason::Newer,
+            QStringLiteral("The database has schema version %1, newer than this app's version %2; "
+                           "it was left untouched")
+                .arg(version)
+                .arg(kSchemaVersion));
     }
     if (version < 0)
-        throw AppError(
+        throw StoreRefusal(StoreRefusal::Reason::Unreadable,
             QStringLiteral("The database has an invalid schema version %1; it was left untouched").arg(version));
     // Version 0 means a new file; one that already holds tables belongs to something else and is not ours to fill.
     if (version == 0 && migrator.hasRow("SELECT 1 FROM sqlite_master WHERE name NOT LIKE 'sqlite_%'")) {
-        throw AppError(QStringLiteral("The file is an SQLite database of another program (tables but no schema "
-                                      "version); it was left untouched"));
+        throw StoreRefusal(StoreRefusal::Reason::Foreign,
+            QStringLiteral("The file is an SQLite database of another program (tables but no schema "
+                           "version); it was left untouched"));
+    }
+}
+
+// A damaged store that still opens is never written to, so the damage cannot grow.
+void checkIntegrity(SchemaMigrator& migrator)
+{
+    QString result;
+    try {
+        result = QString::fromStdString(migrator.queryText("PRAGMA quick_check(1)"));
+    } catch (const AppError& e) {
+        result = e.message();
+    }
+    if (result != QLatin1String("ok")) {
+        throw StoreRefusal(StoreRefusal::Reason::Damaged,
+            QStringLiteral("The database file is damaged (%1); it was left untouched").arg(result));
     }
 }
 
@@ -48,6 +67,8 @@ void prepareSchema(sqlite3* db)
     SchemaMigrator migrator(db);
     const int found = readUserVersion(migrator);
     checkVersion(migrator, found);
+    if (found > 0)
+        checkIntegrity(migrator);
     if (found == kSchemaVersion) {
         migrator.exec("PRAGMA foreign_keys = ON");
         return;

@@ -81,6 +81,15 @@ long long SchemaMigrator::queryInt(std::string_view sql)
     return sqlite3_column_int64(stmt.get(), 0);
 }
 
+std::string SchemaMigrator::queryText(std::string_view sql)
+{
+    Statement stmt = prepare(m_db, sql);
+    if (!stepRow(m_db, stmt.get(), sql))
+        return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+    return text ? std::string(text) : std::string();
+}
+
 bool SchemaMigrator::tableExists(std::string_view table)
 {
     return hasRow("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", table);

@@ -22,6 +22,8 @@ public:
     void exec(std::string_view sql);
     [[nodiscard]] bool hasRow(std::string_view sql, std::string_view bind = {});
     [[nodiscard]] long long queryInt(std::string_view sql);
+    // The first column of the first row as text; empty without a row.
+    [[nodiscard]] std::string queryText(std::string_view sql);
 
     [[nodiscard]] bool tableExists(std::string_view table);
     [[nodiscard]] bool columnExists(std::string_view table, std::string_view column);

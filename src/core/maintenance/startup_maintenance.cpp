@@ -1,11 +1,18 @@
 #include "core/maintenance/startup_maintenance.h"
 
+#include "core/context/app_context.h"
 #include "core/database/app_database.h"
 #include "core/io/export_scratch.h"
+#include "core/maintenance/store_problem.h"
 
 #include <QPointer>
 
 namespace velmora {
+
+StartupMaintenance* StartupMaintenance::create(QQmlEngine* engine, QJSEngine*)
+{
+    return AppContext::sharedSingleton<StartupMaintenance>(engine);
+}
 
 StartupMaintenance::StartupMaintenance(AppDatabase& db, QString supportDirectory, QObject* parent)
     : QObject(parent)
@@ -26,9 +33,15 @@ QCoro::Task<> StartupMaintenance::run()
     m_started = true;
     QPointer<StartupMaintenance> self(this);
     std::exception_ptr failure;
+    std::optional<StoreRefusal::Reason> refusal;
     try {
         auto opening = m_db.open();
         co_await opening;
+    } catch (const StoreRefusal& error) {
+        failure = std::current_exception();
+        refusal = error.reason();
+        if (self)
+            m_error = error.message();
     } catch (const std::exception& error) {
         failure = std::current_exception();
         if (self)
@@ -36,7 +49,11 @@ QCoro::Task<> StartupMaintenance::run()
     }
     if (!self)
         co_return;
-    if (!failure) {
+    if (failure) {
+        const StoreProblemText text = storeProblemText(refusal, m_db.filePath(), m_error);
+        m_problemTitle = text.title;
+        m_problemText = text.body;
+    } else {
         try {
             sweepExportScratch(m_supportDirectory);
         } catch (...) {

@@ -1,9 +1,14 @@
 #include "app_driver.h"
 
 #include "core/config/app_config.h"
+#include "core/database/app_database.h"
+#include "core/maintenance/startup_maintenance.h"
 #include "core/navigation/router.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -40,6 +45,16 @@ bool anyStackBusy(QQuickItem* item)
 
 AppDriver::AppDriver()
 {
+    start(std::nullopt);
+}
+
+AppDriver::AppDriver(const QByteArray& storeBytes)
+{
+    start(storeBytes);
+}
+
+void AppDriver::start(const std::optional<QByteArray>& storeBytes)
+{
     m_oldData = qgetenv("XDG_DATA_HOME");
     m_oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
@@ -47,7 +62,15 @@ AppDriver::AppDriver()
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     m_platform = std::make_unique<FakePlatform>();
     m_platform->preferences.values.insert(QStringLiteral("onboarding_complete"), true);
+    if (storeBytes) {
+        const QString path = AppDatabase::defaultFilePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(*storeBytes) == storeBytes->size());
+    }
     m_services = std::make_unique<AppServices>(m_platform->registry, AppConfig::fromBuild());
+    if (storeBytes)
+        m_services->startupMaintenance()->start();
     m_ui = std::make_unique<AppUi>(*m_services);
     QQuickWindow* w = window();
     w->resize(1200, 800);

@@ -18,6 +18,9 @@ namespace velmora::testing {
 class AppDriver {
 public:
     AppDriver();
+    // Starts as the app does over a store file holding `storeBytes`, with the
+    // start-up maintenance run.
+    explicit AppDriver(const QByteArray& storeBytes);
     ~AppDriver();
 
     [[nodiscard]] FakePlatform& platform() { return *m_platform; }
@@ -43,6 +46,7 @@ public:
     void shot(const QString& name);
 
 private:
+    void start(const std::optional<QByteArray>& storeBytes);
     // The centre of the item once it stands still, in window coordinates.
     std::optional<QPointF> restingCentre(const QString& objectName);
     // Where to click the item, once far enough from the previous click.
