@@ -18,7 +18,8 @@ StoreProblemText storeProblemText(
             break;
         case StoreRefusal::Reason::Damaged:
             what = QStringLiteral("日記のファイルの一部が傷んでいます。傷みが広がらないよう、書き込みはしていません。");
-            todo = QStringLiteral("ファイルを別の場所にコピーして残し、書き出したバックアップ（JSON）から戻してください。");
+            todo = QStringLiteral(
+                "ファイルを別の場所にコピーして残し、書き出したバックアップ（JSON）から戻してください。");
             break;
         case StoreRefusal::Reason::Foreign:
             what = QStringLiteral("日記のファイルの場所に、別のアプリのファイルがあります。");
@@ -26,7 +27,8 @@ StoreProblemText storeProblemText(
             break;
         case StoreRefusal::Reason::Unreadable:
             what = QStringLiteral("日記のファイルが壊れているか、日記のファイルではありません。");
-            todo = QStringLiteral("ファイルを別の場所にコピーして残し、書き出したバックアップ（JSON）から戻してください。");
+            todo = QStringLiteral(
+                "ファイルを別の場所にコピーして残し、書き出したバックアップ（JSON）から戻してください。");
             break;
         }
     }

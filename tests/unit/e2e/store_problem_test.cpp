@@ -29,7 +29,8 @@ TEST(StoreProblem, AnUnusableStoreIsExplainedAndLeftUntouched)
     };
     const Case cases[] = {
         {"garbage", QByteArray("日記ではないファイル\n").repeated(300), "日記のファイルではありません"},
-        {"truncated header", QByteArray("SQLite format 3", 16) + QByteArray(100, '\x7f'), "日記のファイルではありません"},
+        {"truncated header", QByteArray("SQLite format 3", 16) + QByteArray(100, '\x7f'),
+            "日記のファイルではありません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

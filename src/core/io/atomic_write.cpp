@@ -1,0 +1,85 @@
+#include "core/io/atomic_write.h"
+
+#include "core/utils/app_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+[[noreturn]] void fail(const QString& what, int error)
+{
+    throw AppError(QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// A new file beside the target that nothing else holds: created exclusively.
+int claimTemporary(const QByteArray& target, QByteArray& name)
+{
+    const QByteArray base = target + '.' + QByteArray::number(::getpid()) + '-'
+        + QByteArray::number(qint64(std::chrono::duration_cast<std::chrono::microseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count()));
+    for (int n = 0; n < 1000; ++n) {
+        name = n == 0 ? base + ".tmp" : base + '-' + QByteArray::number(n) + ".tmp";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+void writeStringAtomically(const QString& path, const QString& text)
+{
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary;
+    const int fd = claimTemporary(target, temporary);
+    if (fd < 0)
+        fail(QStringLiteral("Could not create a file beside %1").arg(path), errno);
+    const auto discard = [&](const QString& what, int error) {
+        ::unlink(temporary.constData());
+        fail(what, error);
+    };
+    if (!writeAll(fd, text.toUtf8()) || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        discard(QStringLiteral("Could not write %1").arg(path), error);
+    }
+    if (::close(fd) != 0)
+        discard(QStringLiteral("Could not write %1").arg(path), errno);
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        discard(QStringLiteral("Could not replace %1").arg(path), errno);
+    // The rename itself lasts only once the folder is on the disk.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,154 @@
+#include "core/io/atomic_write.h"
+#include "core/io/export_json.h"
+#include "core/models/memory_item.h"
+#include "core/utils/app_error.h"
+#include "support/temp_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+QDateTime at(int day, int hour, int minute, int second)
+{
+    return QDateTime(QDate(2024, 3, day), QTime(hour, minute, second), Qt::LocalTime);
+}
+
+Meaning meaning(qint64 id, const QString& body, const QString& mood, const QDateTime& created)
+{
+    Meaning m{};
+    m.id = id;
+    m.clientMemoryId = QStringLiteral("m%1").arg(id);
+    m.body = body;
+    m.mood = mood;
+    m.createdAt = created;
+    m.updatedAt = created.addSecs(60);
+    return m;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entryNames(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+// The file's exact text: member order, two-space indent, local times with
+// milliseconds, the file name only, nulls, empty meanings, escapes.
+TEST(ExportJson, WritesTheFixedFormat)
+{
+    EXPECT_EQ(exportJsonText({}), QStringLiteral("[]"));
+
+    PhotoWithAllMeanings folderPhoto{};
+    folderPhoto.photo.clientPhotoId = QStringLiteral("p1");
+    folderPhoto.photo.localPath = QStringLiteral("/Users/a/Pictures/IMG_1.HEIC");
+    folderPhoto.photo.takenAt = at(1, 9, 5, 7);
+    folderPhoto.photo.width = 4032;
+    folderPhoto.photo.height = 3024;
+    folderPhoto.photo.createdAt = at(2, 10, 0, 0);
+    // Given newest first; written oldest first.
+    folderPhoto.meanings = {meaning(2, QStringLiteral("\"海\"\\\n\t\x01"), QString(), at(3, 8, 0, 0)),
+        meaning(1, QString(), QStringLiteral("happy"), at(2, 11, 0, 0))};
+    PhotoWithAllMeanings libraryPhoto{};
+    libraryPhoto.photo.clientPhotoId = QStringLiteral("p2");
+    libraryPhoto.photo.assetId = QStringLiteral("asset/7");
+    libraryPhoto.photo.title = QString(QChar(0xD800)) + QStringLiteral("😀");
+    libraryPhoto.photo.createdAt = at(4, 0, 0, 0);
+
+    const QString expected = QStringLiteral(R"([
+  {
+    "clientPhotoId": "p1",
+    "assetId": null,
+    "localPath": "IMG_1.HEIC",
+    "title": null,
+    "takenAt": "2024-03-01T09:05:07.000",
+    "width": 4032,
+    "height": 3024,
+    "createdAt": "2024-03-02T10:00:00.000",
+    "meanings": [
+      {
+        "clientMemoryId": "m1",
+        "body": "",
+        "mood": "happy",
+        "createdAt": "2024-03-02T11:00:00.000",
+        "updatedAt": "2024-03-02T11:01:00.000"
+      },
+      {
+        "clientMemoryId": "m2",
+        "body": "\"海\"\\\n\t\u0001",
+        "mood": "",
+        "createdAt": "2024-03-03T08:00:00.000",
+        "updatedAt": "2024-03-03T08:01:00.000"
+      }
+    ]
+  },
+  {
+    "clientPhotoId": "p2",
+    "assetId": "asset/7",
+    "localPath": null,
+    "title": "\ud800😀",
+    "takenAt": null,
+    "width": null,
+    "height": null,
+    "createdAt": "2024-03-04T00:00:00.000",
+    "meanings": []
+  }
+])");
+    const QString text = exportJsonText({folderPhoto, libraryPhoto});
+    EXPECT_EQ(text, expected);
+    QJsonParseError error{};
+    const QJsonDocument parsed = QJsonDocument::fromJson(text.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_EQ(parsed.array().size(), 2);
+
+    EXPECT_EQ(withUtf8Bom(QStringLiteral("[]")).toUtf8(), QByteArray("\xEF\xBB\xBF[]"));
+    EXPECT_EQ(withUtf8Bom(withUtf8Bom(QStringLiteral("[]"))), withUtf8Bom(QStringLiteral("[]")));
+}
+
+// The target holds its old bytes or all the new ones, and nothing is left
+// beside it, whether the write succeeds or fails.
+TEST(AtomicWrite, ReplacesWholeOrLeavesTheTargetAsItWas)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("backup.json"));
+    writeFile(target, QByteArray("old"));
+    writeStringAtomically(target, QStringLiteral("新しい日記"));
+    EXPECT_EQ(fileBytes(target), QStringLiteral("新しい日記").toUtf8());
+    EXPECT_EQ(entryNames(dir.path()), QStringList{QStringLiteral("backup.json")});
+
+    // The target is a folder: the rename fails, the new file goes.
+    const QString folder = dir.filePath(QStringLiteral("folder.json"));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/inside")));
+    EXPECT_THROW(writeStringAtomically(folder, QStringLiteral("x")), AppError);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(entryNames(dir.path()), QStringList{QStringLiteral("backup.json")});
+
+    // No folder to write in.
+    EXPECT_THROW(writeStringAtomically(dir.filePath(QStringLiteral("gone/x.json")), QStringLiteral("x")), AppError);
+
+    // A folder that cannot be written (not for root, which writes anywhere).
+    if (::geteuid() != 0) {
+        const QString locked = dir.filePath(QStringLiteral("locked"));
+        ASSERT_TRUE(QDir().mkpath(locked));
+        writeFile(locked + QStringLiteral("/backup.json"), QByteArray("old"));
+        ::chmod(QFile::encodeName(locked).constData(), 0555);
+        EXPECT_THROW(writeStringAtomically(locked + QStringLiteral("/backup.json"), QStringLiteral("x")), AppError);
+        EXPECT_EQ(fileBytes(locked + QStringLiteral("/backup.json")), QByteArray("old"));
+        ::chmod(QFile::encodeName(locked).constData(), 0755);
+    }
+}
