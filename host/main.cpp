@@ -1,3 +1,4 @@
+#include "app/command_line_export.h"
 #include "app/velmora_main.h"
 #include "core/platform/platform_registry.h"
 #include "platform/register_platform_services.h"
@@ -7,6 +8,12 @@
 
 int main(int argc, char* argv[])
 {
+    // The backup from a terminal or a timer: no window, no display.
+    if (velmora::wantsCommandLineExport(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+        return velmora::runCommandLineExport(QCoreApplication::arguments());
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));

@@ -38,9 +38,9 @@ bool writeAll(int fd, const QByteArray& bytes)
 int claimTemporary(const QByteArray& target, QByteArray& name)
 {
     const QByteArray base = target + '.' + QByteArray::number(::getpid()) + '-'
-        + QByteArray::number(qint64(std::chrono::duration_cast<std::chrono::microseconds>(
-                                     std::chrono::system_clock::now().time_since_epoch())
-                                     .count()));
+        + QByteArray::number(qint64(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count()));
     for (int n = 0; n < 1000; ++n) {
         name = n == 0 ? base + ".tmp" : base + '-' + QByteArray::number(n) + ".tmp";
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);

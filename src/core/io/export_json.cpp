@@ -122,16 +122,15 @@ QString exportJsonText(const QList<PhotoWithAllMeanings>& photos)
         });
         QStringList meaningObjects;
         for (const Meaning& m : meanings) {
-            meaningObjects << object({{"clientMemoryId", quoted(m.clientMemoryId)}, {"body", quoted(m.body)},
-                                         {"mood", quoted(m.mood)}, {"createdAt", quoted(localTime(m.createdAt))},
-                                         {"updatedAt", quoted(localTime(m.updatedAt))}},
+            meaningObjects << object(
+                {{"clientMemoryId", quoted(m.clientMemoryId)}, {"body", quoted(m.body)}, {"mood", quoted(m.mood)},
+                    {"createdAt", quoted(localTime(m.createdAt))}, {"updatedAt", quoted(localTime(m.updatedAt))}},
                 3);
         }
         elements << object({{"clientPhotoId", quoted(p.clientPhotoId)}, {"assetId", orNull(p.assetId)},
                                {"localPath", orNull(fileNameOf(p.localPath))}, {"title", orNull(p.title)},
-                               {"takenAt", orNull(p.takenAt)}, {"width", orNull(p.width)},
-                               {"height", orNull(p.height)}, {"createdAt", quoted(localTime(p.createdAt))},
-                               {"meanings", array(meaningObjects, 2)}},
+                               {"takenAt", orNull(p.takenAt)}, {"width", orNull(p.width)}, {"height", orNull(p.height)},
+                               {"createdAt", quoted(localTime(p.createdAt))}, {"meanings", array(meaningObjects, 2)}},
             1);
     }
     return array(elements, 0);

@@ -1,13 +1,18 @@
+#include "core/database/app_database.h"
+#include "core/database/sql_connection.h"
 #include "core/io/atomic_write.h"
+#include "core/io/diary_export.h"
 #include "core/io/export_json.h"
 #include "core/models/memory_item.h"
 #include "core/utils/app_error.h"
 #include "support/temp_files.h"
+#include "support/test_async.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -150,5 +155,51 @@ TEST(AtomicWrite, ReplacesWholeOrLeavesTheTargetAsItWas)
         EXPECT_THROW(writeStringAtomically(locked + QStringLiteral("/backup.json"), QStringLiteral("x")), AppError);
         EXPECT_EQ(fileBytes(locked + QStringLiteral("/backup.json")), QByteArray("old"));
         ::chmod(QFile::encodeName(locked).constData(), 0755);
+    }
+}
+
+// The backup of a store file is written without creating, upgrading or
+// writing the store; a store it cannot take as it is is refused.
+TEST(DiaryExport, ReadsTheStoreOnlyAndRefusesWhatItCannotTakeAsItIs)
+{
+    QTemporaryDir dir;
+    const QString store = dir.filePath(QStringLiteral("velmora.sqlite"));
+    {
+        AppDatabase db(store);
+        await(db.run([](SqlConnection& c) {
+            c.execute(QStringLiteral("INSERT INTO photos (client_photo_id, local_path) VALUES ('p1', '/a/b/c.jpg')"));
+            c.execute(QStringLiteral(
+                "INSERT INTO meanings (photo_id, client_memory_id, body) VALUES (last_insert_rowid(), 'm1', '海')"));
+        }));
+    }
+    const QByteArray before = fileBytes(store);
+    const QString target = dir.filePath(QStringLiteral("backup.json"));
+    await(exportDiaryFile(store, target));
+    const QByteArray written = fileBytes(target);
+    ASSERT_TRUE(written.startsWith("\xEF\xBB\xBF"));
+    const QJsonArray photos = QJsonDocument::fromJson(written.mid(3)).array();
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_EQ(photos[0].toObject()[QStringLiteral("localPath")].toString(), QStringLiteral("c.jpg"));
+    EXPECT_EQ(photos[0].toObject()[QStringLiteral("meanings")].toArray()[0].toObject()[QStringLiteral("body")],
+        QStringLiteral("海"));
+    EXPECT_EQ(fileBytes(store), before);
+
+    const QString missing = dir.filePath(QStringLiteral("none.sqlite"));
+    EXPECT_THROW(await(exportDiaryFile(missing, target)), AppError);
+    EXPECT_FALSE(QFile::exists(missing));
+
+    for (const int version : {18, 16}) {
+        SCOPED_TRACE(version);
+        const QString other = dir.filePath(QStringLiteral("v%1.sqlite").arg(version));
+        QFile::copy(store, other);
+        {
+            AppDatabase db(other);
+            await(db.run(
+                [version](SqlConnection& c) { c.execute(QStringLiteral("PRAGMA user_version = %1").arg(version)); }));
+        }
+        const QByteArray stored = fileBytes(other);
+        EXPECT_THROW(await(exportDiaryFile(other, dir.filePath(QStringLiteral("other.json")))), AppError);
+        EXPECT_EQ(fileBytes(other), stored);
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("other.json"))));
     }
 }

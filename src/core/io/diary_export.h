@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+namespace velmora {
+
+// Writes the backup file of the store at `database` to `target` (the same
+// bytes as the export from the settings). The store is only read: a missing
+// file, one of another version or a damaged one is refused with AppError and
+// never created, upgraded or written.
+[[nodiscard]] QCoro::Task<> exportDiaryFile(QString database, QString target);
+
+} // namespace velmora
