@@ -34,6 +34,20 @@ Item {
             active: !OnboardingCompleteProvider.loading && !StartupMaintenance.storeUnusable
             sourceComponent: RouterView {}
         }
+        // Over the screens while the store is brought up to this version; a
+        // quick upgrade never shows it.
+        Loader {
+            anchors.fill: parent
+            active: StartupMaintenance.upgrading && upgradeNoticeDelay.elapsed
+            sourceComponent: StoreUpgradeView {}
+        }
+        Timer {
+            id: upgradeNoticeDelay
+            property bool elapsed: false
+            interval: Theme.storeUpgradeNoticeDelayMs
+            running: StartupMaintenance.upgrading
+            onTriggered: elapsed = true
+        }
         Loader {
             anchors.fill: parent
             active: StartupMaintenance.storeUnusable

@@ -43,10 +43,10 @@ int runCommandLineExport(const QStringList& arguments)
         QStringLiteral("Export this diary file instead of the user's."), QStringLiteral("DB"));
     parser.addOption(exportOption);
     parser.addOption(databaseOption);
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()
-        || parser.value(exportOption).isEmpty()) {
-        const QString why = parser.errorText().isEmpty() ? QStringLiteral("usage: velmora --export FILE [--database DB]")
-                                                         : parser.errorText();
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty() || parser.value(exportOption).isEmpty()) {
+        const QString why = parser.errorText().isEmpty()
+            ? QStringLiteral("usage: velmora --export FILE [--database DB]")
+            : parser.errorText();
         std::fprintf(stderr, "velmora: %s\n", qUtf8Printable(why));
         return 2;
     }

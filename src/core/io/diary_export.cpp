@@ -21,8 +21,8 @@ QString textOf(sqlite3* db, const char* sql)
     QString out;
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
         out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    const bool failed = sqlite3_errcode(db) != SQLITE_OK && sqlite3_errcode(db) != SQLITE_ROW
-        && sqlite3_errcode(db) != SQLITE_DONE;
+    const bool failed
+        = sqlite3_errcode(db) != SQLITE_OK && sqlite3_errcode(db) != SQLITE_ROW && sqlite3_errcode(db) != SQLITE_DONE;
     const QString error = failed ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
     sqlite3_finalize(statement);
     if (failed)

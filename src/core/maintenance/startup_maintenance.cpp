@@ -2,6 +2,8 @@
 
 #include "core/context/app_context.h"
 #include "core/database/app_database.h"
+#include "core/database/schema.h"
+#include "core/database/store_file.h"
 #include "core/io/export_scratch.h"
 #include "core/maintenance/store_problem.h"
 
@@ -32,6 +34,11 @@ QCoro::Task<> StartupMaintenance::run()
 {
     m_started = true;
     QPointer<StartupMaintenance> self(this);
+    const std::optional<int> stored = storedSchemaVersion(m_db.filePath());
+    if (stored && *stored > 0 && *stored < db::kSchemaVersion) {
+        m_upgrading = true;
+        emit upgradingChanged();
+    }
     std::exception_ptr failure;
     std::optional<StoreRefusal::Reason> refusal;
     try {
@@ -61,6 +68,10 @@ QCoro::Task<> StartupMaintenance::run()
         }
     }
     m_finished = true;
+    if (m_upgrading) {
+        m_upgrading = false;
+        emit upgradingChanged();
+    }
     emit finishedChanged();
     if (failure)
         std::rethrow_exception(failure);

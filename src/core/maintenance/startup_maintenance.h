@@ -25,6 +25,9 @@ class StartupMaintenance : public QObject {
     Q_PROPERTY(bool finished READ isFinished NOTIFY finishedChanged)
     Q_PROPERTY(QString error READ error NOTIFY finishedChanged)
     Q_PROPERTY(bool storeUnusable READ storeUnusable NOTIFY finishedChanged)
+    // The store is being brought up to this version of the app (a long job
+    // for a large diary; the window says so meanwhile).
+    Q_PROPERTY(bool upgrading READ upgrading NOTIFY upgradingChanged)
     Q_PROPERTY(QString problemTitle READ problemTitle NOTIFY finishedChanged)
     Q_PROPERTY(QString problemText READ problemText NOTIFY finishedChanged)
 public:
@@ -37,6 +40,7 @@ public:
     [[nodiscard]] QCoro::Task<> run();
     [[nodiscard]] bool isFinished() const { return m_finished; }
     [[nodiscard]] const QString& error() const { return m_error; }
+    [[nodiscard]] bool upgrading() const { return m_upgrading; }
     [[nodiscard]] bool storeUnusable() const { return m_finished && !m_error.isEmpty(); }
     [[nodiscard]] const QString& problemTitle() const { return m_problemTitle; }
     // What happened, that the file was left as it is, where it is and what to do.
@@ -44,12 +48,14 @@ public:
 
 signals:
     void finishedChanged();
+    void upgradingChanged();
 
 private:
     AppDatabase& m_db;
     QString m_supportDirectory;
     bool m_started = false;
     bool m_finished = false;
+    bool m_upgrading = false;
     QString m_error;
     QString m_problemTitle;
     QString m_problemText;

@@ -40,6 +40,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor inkText MEMBER m_inkText CONSTANT)
     Q_PROPERTY(QColor captionText MEMBER m_captionText CONSTANT)
     Q_PROPERTY(int themeAnimationMs MEMBER m_themeAnimationMs CONSTANT)
+    // How long an upgrade of the store runs before the window says so.
+    Q_PROPERTY(int storeUpgradeNoticeDelayMs MEMBER m_storeUpgradeNoticeDelayMs CONSTANT)
     // Warm browns, golds and greys of the shared components.
     Q_PROPERTY(QColor brownText MEMBER m_brownText CONSTANT)
     Q_PROPERTY(QColor darkText MEMBER m_darkText CONSTANT)
@@ -269,6 +271,7 @@ private:
     QColor m_inkText{0x4A, 0x3B, 0x33};
     QColor m_captionText{0x8A, 0x7A, 0x6E};
     int m_themeAnimationMs = 200;
+    int m_storeUpgradeNoticeDelayMs = 400;
     QColor m_brownText = QColor::fromRgba(0xFF7A6055);
     QColor m_darkText = QColor::fromRgba(0xFF3A2A1A);
     QColor m_mutedText = QColor::fromRgba(0xFF9E8E80);

@@ -1,4 +1,5 @@
 #include "core/database/app_database.h"
+#include "core/database/sql_connection.h"
 #include "core/io/export_scratch.h"
 #include "core/maintenance/local_photo_sweep.h"
 #include "core/maintenance/startup_maintenance.h"
@@ -93,6 +94,36 @@ TEST(StartupMaintenanceRun, AFailedOpenFailsTheValue)
     EXPECT_THROW(await(maintenance.run()), AppError);
     EXPECT_TRUE(maintenance.isFinished());
     EXPECT_EQ(maintenance.error(), QStringLiteral("cannot open"));
+}
+
+// An older store says it is being upgraded while the run lasts; a current or
+// a new one never does.
+TEST(StartupMaintenanceRun, SaysSoWhileAnOlderStoreIsUpgraded)
+{
+    struct Case {
+        const char* name;
+        int version; // 0: no file yet
+        bool upgrading;
+    };
+    for (const Case c : {Case{"new", 0, false}, Case{"current", 17, false}, Case{"older", 16, true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir support;
+        const QString path = support.filePath(QStringLiteral("velmora.sqlite"));
+        if (c.version > 0) {
+            AppDatabase db(path);
+            await(db.run(
+                [&](SqlConnection& sql) { sql.execute(QStringLiteral("PRAGMA user_version = %1").arg(c.version)); }));
+        }
+        AppDatabase db(path);
+        StartupMaintenance maintenance(db, support.path());
+        QList<bool> seen;
+        QObject::connect(&maintenance, &StartupMaintenance::upgradingChanged, [&] { seen << maintenance.upgrading(); });
+        await(maintenance.run());
+        const QList<bool> expected = c.upgrading ? QList<bool>{true, false} : QList<bool>{};
+        EXPECT_EQ(seen, expected);
+        EXPECT_FALSE(maintenance.upgrading());
+        EXPECT_TRUE(maintenance.error().isEmpty());
+    }
 }
 
 } // namespace
