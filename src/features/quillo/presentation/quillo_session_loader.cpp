@@ -4,7 +4,7 @@
 #include "core/utils/fire_and_forget.h"
 #include "features/quillo/data/passed_session_loader.h"
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -41,7 +41,9 @@ QCoro::Task<> QuilloSessionLoader::run(QuilloRouteArgs args, quint64 generation)
         QTimer turn;
         turn.setSingleShot(true);
         turn.start(0);
-        co_await qCoro(&turn, &QTimer::timeout);
+        // Awaited as a timer, not as its signal: the signal's private tag
+        // would be bound from a null pointer.
+        co_await turn;
     }
     if (!self || generation != m_generation)
         co_return;
