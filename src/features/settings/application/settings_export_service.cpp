@@ -1,0 +1,70 @@
+#include "features/settings/application/settings_export_service.h"
+
+#include "core/database/app_database.h"
+#include "core/database/daos/memory_dao.h"
+#include "core/io/atomic_write.h"
+#include "core/io/export_json.h"
+#include "core/models/memory_item.h"
+#include "core/platform/file_picker.h"
+#include "core/utils/app_error.h"
+
+#include <QFileInfo>
+
+namespace velmora {
+
+QString exportTargetPath(const QString& chosen, const std::function<bool(const QString&)>& exists)
+{
+    if (chosen.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+        return chosen;
+    QString path = chosen + QStringLiteral(".json");
+    for (int n = 2; exists(path); ++n)
+        path = chosen + QStringLiteral(" (%1).json").arg(n);
+    return path;
+}
+
+SettingsExportService::SettingsExportService(AppDatabase& database, FilePicker* picker)
+    : m_database(database)
+    , m_picker(picker)
+{
+}
+
+QCoro::Task<bool> SettingsExportService::saveToPickedPath(QString json)
+{
+    if (!m_picker)
+        throw StateError(QStringLiteral("no save panel"));
+    const QStringList extensions{QStringLiteral("json")};
+    const std::optional<QString> chosen = co_await m_picker->chooseSaveLocation(
+        QStringLiteral("データを保存"), QStringLiteral("velmora_export.json"), extensions);
+    if (!chosen)
+        co_return false;
+    const QString path
+        = exportTargetPath(*chosen, [](const QString& candidate) { return QFileInfo::exists(candidate); });
+    writeStringAtomically(path, withUtf8Bom(json));
+    co_return true;
+}
+
+QCoro::Task<SettingsExportService::Outcome> SettingsExportService::exportAll()
+{
+    try {
+        const QList<PhotoWithAllMeanings> photos = co_await m_database.memoryDao().fetchAllMemories();
+        const bool written = co_await saveToPickedPath(exportJsonText(photos));
+        co_return written ? Outcome::Written : Outcome::Cancelled;
+    } catch (const std::exception&) {
+        co_return Outcome::Failed;
+    }
+}
+
+QString SettingsExportService::messageOf(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Written:
+        return QStringLiteral("データを書き出しました");
+    case Outcome::Failed:
+        return QStringLiteral("エクスポートに失敗しました");
+    case Outcome::Cancelled:
+        break;
+    }
+    return {};
+}
+
+} // namespace velmora
