@@ -174,7 +174,9 @@ std::optional<HeifBoxRange> locateHeifMetaBox(ByteSource& source)
     for (int probed = 0; probed < kMaxBoxes && offset < fileSize; ++probed) {
         const std::size_t got = source.readAt(offset, probe.data(), probe.size());
         const auto header = parseHeader(probe.data(), got, fileSize - offset);
-        if (!header || header->type == fourcc("mdat"))
+        // The image data (mdat) is stepped over by its size, never read:
+        // phones put meta after it too.
+        if (!header)
             return std::nullopt;
         if (header->type == fourcc("meta"))
             return HeifBoxRange{offset, header->size};

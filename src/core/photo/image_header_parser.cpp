@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace velmora {
@@ -54,8 +55,19 @@ ImageHeaderInfo readJpeg(ByteSource& source)
     // crafted one of fill bytes or empty segments would be walked read by read.
     constexpr int kMaxSteps = 4096;
     for (int step = 0; step < kMaxSteps && offset + 4 <= end; ++step) {
-        if (source.readAt(offset, head.data(), 4) != 4 || head[0] != 0xFF)
+        if (source.readAt(offset, head.data(), 4) != 4)
             return {};
+        if (head[0] != 0xFF) {
+            // Stray bytes between segments (a broken maker note): on to the
+            // next marker, as libjpeg does, looking a block ahead at most.
+            std::array<std::uint8_t, 4096> block{};
+            const std::size_t got = source.readAt(offset, block.data(), block.size());
+            const auto* next = static_cast<const std::uint8_t*>(std::memchr(block.data(), 0xFF, got));
+            if (!next)
+                return {};
+            offset += std::uint64_t(next - block.data());
+            continue;
+        }
         std::uint8_t marker = head[1];
         if (marker == 0xFF) { // fill byte
             offset += 1;

@@ -88,9 +88,11 @@ TEST_F(HeifFiles, FindsMetaByTopLevelBoxes)
     // A 64-bit box size before meta.
     const QByteArray large = be32(1) + QByteArray("free", 4) + be32(0) + be32(24) + QByteArray(8, 0);
     EXPECT_EQ(readHeifPixelSizeFromFileSync(write("b.heic", large + heifFile(phoneMeta(0)))), QSize(4032, 3024));
-    // meta after mdat is never reached.
-    const QByteArray late = box("ftyp", "heic") + box("mdat", QByteArray(64, 0)) + phoneMeta(0);
-    EXPECT_EQ(readHeifPixelSizeFromFileSync(write("c.heic", late)), QSize(0, 0));
+    // meta after the image data and before a vendor box, as phones write it:
+    // mdat is stepped over by its size.
+    const QByteArray late
+        = box("ftyp", "heic") + box("mdat", QByteArray(64, 0)) + phoneMeta(0) + box("mpvd", QByteArray(16, 0));
+    EXPECT_EQ(readHeifPixelSizeFromFileSync(write("c.heic", late)), QSize(4032, 3024));
     // 64-bit sizes above 2^31 - 1 are malformed.
     const QByteArray huge = be32(1) + QByteArray("free", 4) + be32(0) + be32(0x80000000u) + phoneMeta(0);
     EXPECT_EQ(readHeifPixelSizeFromFileSync(write("d.heic", huge)), QSize(0, 0));

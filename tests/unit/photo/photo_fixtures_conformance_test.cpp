@@ -21,30 +21,6 @@ QString photosDir()
     return QStringLiteral(VELMORA_SHARED_PHOTOS_DIR);
 }
 
-// Whether a top-level `mdat` comes before the given offset: the reader stops there.
-bool mdatBefore(const QString& path, qint64 metaOffset)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray d = file.read(qMax<qint64>(metaOffset, 0) + 16);
-    qint64 offset = 0;
-    auto be32 = [&d](qint64 at) {
-        return quint64(quint8(d[at])) << 24 | quint8(d[at + 1]) << 16 | quint8(d[at + 2]) << 8 | quint8(d[at + 3]);
-    };
-    while (offset + 16 <= d.size() && offset < metaOffset) {
-        quint64 size = be32(offset);
-        if (d.mid(offset + 4, 4) == "mdat")
-            return true;
-        if (size == 1)
-            size = be32(offset + 8) << 32 | be32(offset + 12);
-        if (size < 8)
-            return false;
-        offset += qint64(size);
-    }
-    return false;
-}
-
 QList<Row> readTruth()
 {
     QFile file(QDir(photosDir()).filePath(QStringLiteral("truth.tsv")));
@@ -129,9 +105,6 @@ TEST_F(PhotoFixtures, PixelSizesMatchTheReference)
         if (heifByName) {
             // Only the rules decide: a file that is not HEIF inside reads as 0 x 0.
             if (magic != QLatin1String("heif"))
-                expected = QSize(0, 0);
-            // The search ends at `mdat`, so a `meta` stored after it is not seen.
-            if (mdatBefore(path, row["heif_meta_off"].toLongLong()))
                 expected = QSize(0, 0);
         } else if (!headerFormat) {
             expected = QSize(0, 0); // TIFF, AVIF under its own name, unknown bytes

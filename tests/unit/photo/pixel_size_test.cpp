@@ -49,6 +49,17 @@ TEST_F(PixelSize, JpegOrientationSwapsForQuarterTurns)
         QSize(9, 7));
 }
 
+// Stray bytes between segments (a broken maker note) are skipped to the next
+// marker, as libjpeg does; fill bytes before a marker too.
+TEST_F(PixelSize, StrayBytesBetweenSegmentsAreSkipped)
+{
+    const QByteArray exif = exifSegment(orientationTiff(6));
+    for (const QByteArray& between : {QByteArray("abc"), QByteArray(3000, '\x01'), QByteArray("\xFF\xFF\xFF")}) {
+        EXPECT_EQ(resolvePhotoPixelSizeSync(write("stray.jpg", jpeg(exif + between + sof0(64, 48)))), QSize(48, 64))
+            << between.size();
+    }
+}
+
 TEST_F(PixelSize, BrokenJpegsGiveZero)
 {
     EXPECT_EQ(resolvePhotoPixelSizeSync(write("nosof.jpg", jpeg(exifSegment(orientationTiff(6))))), QSize(0, 0));
