@@ -103,8 +103,13 @@ TEST(DetailBookResolverTest, CustomBookStaysOpenAfterTheOpenPageIsTakenOut)
     EXPECT_EQ(idsOf(after), QList<qint64>{3});
     EXPECT_EQ(after->initialIndex, 0);
 
+    // Emptied while open: still the book, without pages, while its page
+    // closes (never "not found"); a book that is gone is not found.
     book.memories.clear();
-    EXPECT_FALSE(resolver.fromCustomBook(book));
+    const auto emptied = resolver.fromCustomBook(book);
+    ASSERT_TRUE(emptied);
+    EXPECT_TRUE(emptied->memories.isEmpty());
+    EXPECT_EQ(detailScopeLabel(*emptied), QStringLiteral("旅"));
     EXPECT_FALSE(resolver.fromCustomBook(std::nullopt));
 
     // A photo the book never held is not found, even though the book has pages.

@@ -165,11 +165,18 @@ TEST(DetailFlow, HandMadeAndMoodBooksOfferTheirOwnEntries)
     ASSERT_TRUE(openBook(app, QStringLiteral("/memories/%1?book=%2").arg(ids[0]).arg(book)));
     stirPointer(app);
     ASSERT_TRUE(app.waitFor([&] { return textOf(app, QStringLiteral("detailScopeLabel")) == QStringLiteral("旅"); }));
+    // The emptied book closes without ever saying it was not found.
+    auto* model = app.find(QStringLiteral("memoryDetailPage"))->findChild<DetailBookModel*>();
+    ASSERT_NE(model, nullptr);
+    bool saidNotFound = false;
+    QObject::connect(model, &DetailBookModel::changed,
+        [&] { saidNotFound = saidNotFound || model->status() == DetailBookModel::NotFound; });
     ASSERT_TRUE(app.click(QStringLiteral("detailMoreButton")));
     ASSERT_TRUE(app.waitForItem(QStringLiteral("detailMenuRemoveFromBook")));
     ASSERT_TRUE(app.click(QStringLiteral("detailMenuRemoveFromBook")));
     ASSERT_TRUE(app.waitFor([&] { return app.services().router()->currentLocation() == QStringLiteral("/"); }));
     EXPECT_EQ(scalarOf(db, inBook, {book, ids[0]}), 0);
+    EXPECT_FALSE(saidNotFound);
 
     app.services().router()->push(QStringLiteral("/memories/%1?scope=mood&mood=calm").arg(ids[1]));
     ASSERT_TRUE(app.waitForItem(QStringLiteral("memoryDetailDesktop")));

@@ -71,8 +71,13 @@ std::optional<MonthlyDetailData> DetailBookResolver::fromCustomBook(const std::o
     if (!book || !m_scope.bookId)
         return std::nullopt;
     QList<MemoryItem> pages = applyMoodFilter(book->memories);
-    if (pages.isEmpty())
-        return std::nullopt;
+    // A book emptied while open stays itself, without pages, while its page
+    // closes; only a book never seen with its photo is not found.
+    if (pages.isEmpty()) {
+        if (!m_foundOnce)
+            return std::nullopt;
+        return MonthlyDetailData{DetailScopeKind::CustomBook, 0, 0, {}, 0, m_scope.mood, book->id, book->title};
+    }
     const int found = indexOfPhoto(pages, m_scope.photoId);
     if (found >= 0)
         m_foundOnce = true;
