@@ -1,6 +1,8 @@
 #include "support/photo_files.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@ namespace velmora::testing {
 
 void writeTestImage(const QString& path, int width, int height, const char* format, const QDateTime& modified)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     ASSERT_TRUE(image.save(path, format)) << qPrintable(path);

@@ -30,9 +30,9 @@ QString textOf(sqlite3* db, const char* sql)
     return out;
 }
 
-// Takes the store as it is: this version's and sound, and from here on the
-// connection refuses every write.
-void checkReadOnly(sqlite3* db)
+} // namespace
+
+void prepareReadOnlyDiary(sqlite3* db)
 {
     const int version = textOf(db, "PRAGMA user_version").toInt();
     if (version == 0)
@@ -54,14 +54,12 @@ void checkReadOnly(sqlite3* db)
     textOf(db, "PRAGMA query_only = ON");
 }
 
-} // namespace
-
 QCoro::Task<> exportDiaryFile(QString database, QString target)
 {
     // Opening would create a missing file.
     if (!QFileInfo(database).isFile())
         throw AppError(QStringLiteral("no diary at %1").arg(database));
-    AppDatabase store(database, checkReadOnly);
+    AppDatabase store(database, prepareReadOnlyDiary);
     const QList<PhotoWithAllMeanings> photos = co_await store.memoryDao().fetchAllMemories();
     writeStringAtomically(target, withUtf8Bom(exportJsonText(photos)));
 }

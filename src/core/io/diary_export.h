@@ -3,7 +3,13 @@
 #include <QCoroTask>
 #include <QString>
 
+struct sqlite3;
+
 namespace velmora {
+
+// Takes a store as it is, for reading only: this version's and sound, and from
+// then on the connection refuses every write. AppError otherwise.
+void prepareReadOnlyDiary(sqlite3* db);
 
 // Writes the backup file of the store at `database` to `target` (the same
 // bytes as the export from the settings). The store is only read: a missing

@@ -1,6 +1,7 @@
 #include "features/quillo/data/folder_scan.h"
 
 #include "core/photo/image_extensions.h"
+#include "core/photo/photo_folder_walk.h"
 #include "core/photo/photo_metadata_readers.h"
 #include "core/photo/photo_source_key.h"
 
@@ -41,108 +42,11 @@ struct Facts {
     std::optional<QDateTime> exif;
 };
 
-QDateTime modificationTime(const struct stat& st)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
-}
-
-// Names that are not valid in the file-name encoding cannot round-trip through
-// QString, so a path built from them would point elsewhere: they are skipped.
-std::optional<QString> decodeName(const char* raw)
-{
-    const QByteArray bytes(raw);
-    QString name = QFile::decodeName(bytes);
-    if (QFile::encodeName(name) != bytes)
-        return std::nullopt;
-    return name;
-}
-
 } // namespace
 
 struct FolderScan::Shared {
     std::atomic<bool> cancelled{false};
 };
-
-namespace {
-
-struct Listing {
-    QList<Candidate> candidates;
-    int skipped = 0;
-};
-
-// Depth-first walk with openat/fstatat so links are never followed.
-void listFolder(int dirFd, const QString& dirPath, bool recursive, const QSet<QString>& passed,
-    const QSet<QString>& registered, Listing& out, const std::atomic<bool>& cancelled,
-    const std::function<void(int)>& progress)
-{
-    DIR* dir = fdopendir(dirFd);
-    if (!dir) {
-        ::close(dirFd);
-        ++out.skipped;
-        return;
-    }
-    while (!cancelled.load(std::memory_order_relaxed)) {
-        errno = 0;
-        const dirent* entry = readdir(dir);
-        if (!entry) {
-            if (errno != 0)
-                ++out.skipped;
-            break;
-        }
-        const char* raw = entry->d_name;
-        if (std::strcmp(raw, ".") == 0 || std::strcmp(raw, "..") == 0)
-            continue;
-        // A name that cannot be decoded counts as skipped only where a photo
-        // or a folder to read would have been: other files are not photos.
-        const auto name = decodeName(raw);
-        unsigned char type = entry->d_type;
-        struct stat st {};
-        bool haveStat = false;
-        if (type == DT_UNKNOWN) {
-            if (fstatat(dirfd(dir), raw, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-                ++out.skipped;
-                continue;
-            }
-            haveStat = true;
-            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
-        }
-        if (type == DT_DIR) {
-            if (!recursive)
-                continue;
-            if (!name) {
-                ++out.skipped;
-                continue;
-            }
-            const int child = openat(dirfd(dir), raw, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (child < 0) {
-                ++out.skipped;
-                continue;
-            }
-            listFolder(
-                child, dirPath + QLatin1Char('/') + *name, recursive, passed, registered, out, cancelled, progress);
-            continue;
-        }
-        // Extensions are ASCII, so an undecodable name still shows its own.
-        if (type != DT_REG || !hasPhotoExtension(name ? *name : QString::fromLatin1(raw)))
-            continue;
-        if (!name) {
-            ++out.skipped;
-            continue;
-        }
-        const QString path = dirPath + QLatin1Char('/') + *name;
-        if (registered.contains(path) || passed.contains(path))
-            continue;
-        if (!haveStat && fstatat(dirfd(dir), raw, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            ++out.skipped;
-            continue;
-        }
-        out.candidates.append({path, *name, modificationTime(st)});
-        progress(int(out.candidates.size()));
-    }
-    closedir(dir);
-}
-
-} // namespace
 
 FolderScan::FolderScan(
     QString folder, bool recursive, QSet<QString> passedPaths, QSet<QString> registeredPaths, QObject* parent)
@@ -186,72 +90,71 @@ void FolderScan::start()
             Qt::QueuedConnection);
     };
 
-    QThreadPool::globalInstance()->start(
-        [folder, recursive = m_recursive, passed = m_passed, registered = m_registered, shared, post]() {
-            const QByteArray encoded = QFile::encodeName(folder);
-            struct stat st {};
-            if (::stat(encoded.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-                post([](FolderScan* scan) { scan->deliver({}, 0); });
-                return;
+    QThreadPool::globalInstance()->start([folder, recursive = m_recursive, passed = m_passed, registered = m_registered,
+                                             shared, post]() {
+        const QByteArray encoded = QFile::encodeName(folder);
+        struct stat st {};
+        if (::stat(encoded.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            post([](FolderScan* scan) { scan->deliver({}, 0); });
+            return;
+        }
+        QList<Candidate> candidates;
+        QElapsedTimer sinceCount;
+        sinceCount.start();
+        const PhotoFolderWalk walk = walkPhotoFolder(folder, recursive, shared->cancelled, [&](WalkedPhotoFile file) {
+            if (registered.contains(file.path) || passed.contains(file.path))
+                return true;
+            candidates.append({std::move(file.path), std::move(file.fileName), file.modified});
+            const int count = int(candidates.size());
+            if (sinceCount.elapsed() >= kCountingIntervalMs || count == 1) {
+                sinceCount.restart();
+                post([count](FolderScan* scan) { Q_EMIT scan->counting(count); });
             }
-            Listing listing;
-            QElapsedTimer sinceCount;
-            sinceCount.start();
-            auto progress = [&](int count) {
-                if (sinceCount.elapsed() >= kCountingIntervalMs || count == 1) {
-                    sinceCount.restart();
-                    post([count](FolderScan* scan) { Q_EMIT scan->counting(count); });
-                }
-            };
-            const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd < 0) {
-                listing.skipped += 1;
-            } else {
-                listFolder(fd, folder, recursive, passed, registered, listing, shared->cancelled, progress);
-            }
-            if (shared->cancelled)
-                return;
-            const int total = int(listing.candidates.size());
-            post([total](FolderScan* scan) {
-                if (total > 0)
-                    Q_EMIT scan->counting(total);
-                Q_EMIT scan->resolving();
-            });
-
-            // Metadata over both cores; the order of the results is the order of the paths.
-            const QList<Facts> facts = QtConcurrent::blockingMapped(listing.candidates, [&shared](const Candidate& c) {
-                if (shared->cancelled)
-                    return Facts{};
-                // One open per file for both the size and the date.
-                const PhotoFileFacts read = readPhotoFileFactsSync(c.path);
-                return Facts{read.pixelSize, read.exifTakenAt};
-            });
-            if (shared->cancelled)
-                return;
-
-            QList<UnprocessedPhoto> photos;
-            photos.reserve(listing.candidates.size());
-            int skipped = listing.skipped;
-            for (qsizetype i = 0; i < listing.candidates.size(); ++i) {
-                const Candidate& c = listing.candidates.at(i);
-                const Facts& f = facts.at(i);
-                if ((f.size.width() <= 0 || f.size.height() <= 0) && isPixelSizeReadable(c.path)) {
-                    ++skipped;
-                    continue;
-                }
-                const QDateTime takenAt = resolvePhotoTakenAt(c.modified, std::nullopt, f.exif);
-                NewPhotoData data;
-                data.localPath = c.path;
-                data.takenAt = takenAt;
-                data.title = c.fileName;
-                data.width = qMax(0, f.size.width());
-                data.height = qMax(0, f.size.height());
-                photos.append({data, takenAt});
-            }
-            sortForSession(photos);
-            post([photos = std::move(photos), skipped](
-                     FolderScan* scan) mutable { scan->deliver(std::move(photos), skipped); });
+            return true;
         });
+        if (shared->cancelled)
+            return;
+        const int total = int(candidates.size());
+        post([total](FolderScan* scan) {
+            if (total > 0)
+                Q_EMIT scan->counting(total);
+            Q_EMIT scan->resolving();
+        });
+
+        // Metadata over both cores; the order of the results is the order of the paths.
+        const QList<Facts> facts = QtConcurrent::blockingMapped(candidates, [&shared](const Candidate& c) {
+            if (shared->cancelled)
+                return Facts{};
+            // One open per file for both the size and the date.
+            const PhotoFileFacts read = readPhotoFileFactsSync(c.path);
+            return Facts{read.pixelSize, read.exifTakenAt};
+        });
+        if (shared->cancelled)
+            return;
+
+        QList<UnprocessedPhoto> photos;
+        photos.reserve(candidates.size());
+        int skipped = walk.unreadable;
+        for (qsizetype i = 0; i < candidates.size(); ++i) {
+            const Candidate& c = candidates.at(i);
+            const Facts& f = facts.at(i);
+            if ((f.size.width() <= 0 || f.size.height() <= 0) && isPixelSizeReadable(c.path)) {
+                ++skipped;
+                continue;
+            }
+            const QDateTime takenAt = resolvePhotoTakenAt(c.modified, std::nullopt, f.exif);
+            NewPhotoData data;
+            data.localPath = c.path;
+            data.takenAt = takenAt;
+            data.title = c.fileName;
+            data.width = qMax(0, f.size.width());
+            data.height = qMax(0, f.size.height());
+            photos.append({data, takenAt});
+        }
+        sortForSession(photos);
+        post([photos = std::move(photos), skipped](
+                 FolderScan* scan) mutable { scan->deliver(std::move(photos), skipped); });
+    });
 }
 
 void FolderScan::deliver(QList<UnprocessedPhoto> photos, int skipped)

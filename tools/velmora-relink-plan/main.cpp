@@ -1,0 +1,107 @@
+// velmora-relink-plan [--database DB] FOLDER: what the relink dialog would
+// offer for FOLDER, as JSON lines, without writing anything. First the
+// outcome, then one line per match in plan order, then one per photo left
+// unmatched. The store is opened read-only and never created or upgraded.
+#include "core/database/app_database.h"
+#include "core/database/daos/photo_dao.h"
+#include "core/io/diary_export.h"
+#include "core/relink/relink_outcome.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+using namespace velmora;
+
+namespace {
+
+void printLine(const QJsonObject& object)
+{
+    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).constData(), stdout);
+    std::fputc('\n', stdout);
+}
+
+QString outcomeName(RelinkOutcome::Kind kind)
+{
+    switch (kind) {
+    case RelinkOutcome::Kind::NothingLost:
+        return QStringLiteral("nothingLost");
+    case RelinkOutcome::Kind::DriveOffline:
+        return QStringLiteral("driveOffline");
+    case RelinkOutcome::Kind::FolderHasNoImages:
+        return QStringLiteral("folderHasNoImages");
+    case RelinkOutcome::Kind::PlanReady:
+        break;
+    }
+    return QStringLiteral("planReady");
+}
+
+QCoro::Task<> readPhotos(AppDatabase& store, QList<LostPhoto>* photos, QString* failure, QEventLoop* loop)
+{
+    try {
+        *photos = co_await store.photoDao().fetchPhotosWithLocalPath();
+    } catch (const std::exception& e) {
+        *failure = QString::fromUtf8(e.what());
+    }
+    loop->quit();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+    QCommandLineParser parser;
+    const QCommandLineOption databaseOption(
+        QStringLiteral("database"), QStringLiteral("The diary to read."), QStringLiteral("DB"));
+    parser.addOption(databaseOption);
+    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("Where the photos may be now."));
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1) {
+        std::fputs("usage: velmora-relink-plan [--database DB] FOLDER\n", stderr);
+        return 2;
+    }
+    const QString folder = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
+    const QString database
+        = parser.isSet(databaseOption) ? parser.value(databaseOption) : AppDatabase::defaultFilePath();
+    if (!QFileInfo(database).isFile()) {
+        std::fprintf(stderr, "velmora-relink-plan: no diary at %s\n", qUtf8Printable(database));
+        return 1;
+    }
+
+    QList<LostPhoto> photos;
+    QString failure;
+    {
+        AppDatabase store(database, prepareReadOnlyDiary);
+        QEventLoop loop;
+        auto reading = readPhotos(store, &photos, &failure, &loop);
+        loop.exec();
+    }
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "velmora-relink-plan: %s\n", qUtf8Printable(failure));
+        return 1;
+    }
+
+    const std::atomic<bool> never{false};
+    const std::optional<RelinkOutcome> outcome = prepareRelinkFromPhotos(
+        photos, folder, [](const QStringList& paths) { return readPhotoFactsSync(paths); }, never);
+    if (!outcome)
+        return 1;
+    printLine({{QStringLiteral("outcome"), outcomeName(outcome->kind)},
+        {QStringLiteral("complete"), outcome->report.complete},
+        {QStringLiteral("unreadable"), outcome->report.unreadable}});
+    for (const RelinkMatch& match : outcome->plan.matches) {
+        printLine({{QStringLiteral("photoId"), match.photoId}, {QStringLiteral("oldPath"), match.oldPath},
+            {QStringLiteral("newPath"), match.newPath},
+            {QStringLiteral("confidence"),
+                match.confidence == RelinkConfidence::certain ? QStringLiteral("certain") : QStringLiteral("probable")}});
+    }
+    for (const LostPhoto& photo : outcome->plan.unmatched)
+        printLine({{QStringLiteral("photoId"), photo.photoId}, {QStringLiteral("unmatched"), true}});
+    return 0;
+}
