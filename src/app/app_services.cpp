@@ -7,6 +7,7 @@
 #include "core/navigation/router.h"
 #include "core/platform/browser_launcher.h"
 #include "core/platform/platform_registry.h"
+#include "core/relink/photo_relink_service.h"
 #include "features/add_meaning/data/add_meaning_repository.h"
 #include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
 #include "features/bookshelf/application/detail_layout_preference.h"
@@ -28,6 +29,7 @@ AppServices::AppServices(PlatformRegistry& platform, AppConfig config, QObject* 
     , m_addMeaningSave(new AddMeaningSaveNotifier(*m_addMeaningRepository, this))
     , m_addMeaningAppend(new AddMeaningAppendNotifier(*m_addMeaningRepository, this))
     , m_detailLayoutPreference(new DetailLayoutPreference(platform.preferences(), this))
+    , m_photoRelink(new PhotoRelinkService(*m_database, {}, this))
 {
     m_onboarding->refresh();
 }
@@ -37,7 +39,8 @@ AppServices::~AppServices() = default;
 QObject* AppServices::sharedObject(const QMetaObject& type) const
 {
     for (QObject* service : {static_cast<QObject*>(m_addMeaningSave), static_cast<QObject*>(m_addMeaningAppend),
-             static_cast<QObject*>(m_detailLayoutPreference), static_cast<QObject*>(m_startupMaintenance)}) {
+             static_cast<QObject*>(m_detailLayoutPreference), static_cast<QObject*>(m_startupMaintenance),
+             static_cast<QObject*>(m_browserLauncher), static_cast<QObject*>(m_photoRelink)}) {
         if (service->metaObject()->inherits(&type))
             return service;
     }

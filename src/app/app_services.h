@@ -19,6 +19,7 @@ class AddMeaningRepository;
 class AddMeaningSaveNotifier;
 class AddMeaningAppendNotifier;
 class DetailLayoutPreference;
+class PhotoRelinkService;
 
 // The composition root: every long-lived service of the app, wired by
 // constructor, and the context that screens reach them through.
@@ -29,7 +30,7 @@ public:
     ~AppServices() override;
 
     [[nodiscard]] PlatformRegistry& platform() const override { return m_platform; }
-    [[nodiscard]] const AppConfig& config() const { return m_config; }
+    [[nodiscard]] const AppConfig& config() const override { return m_config; }
     [[nodiscard]] OnboardingCompleteProvider* onboarding() const override { return m_onboarding; }
     [[nodiscard]] Router* router() const override { return m_router; }
     [[nodiscard]] BrowserLauncher* browserLauncher() const { return m_browserLauncher; }
@@ -55,6 +56,7 @@ private:
     AddMeaningSaveNotifier* m_addMeaningSave;
     AddMeaningAppendNotifier* m_addMeaningAppend;
     DetailLayoutPreference* m_detailLayoutPreference;
+    PhotoRelinkService* m_photoRelink;
     SystemClock m_clock;
     LaunchOptions m_launchOptions;
 };

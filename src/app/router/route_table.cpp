@@ -65,7 +65,8 @@ QList<RouteDefinition> buildTable()
         const auto photoId = detailPhotoIdFromText(m.params.value(QStringLiteral("photoId")).toString());
         return photoId && detailScopeFromQuery(*photoId, m.query);
     };
-    add(QStringLiteral("/settings"), QStringLiteral("SettingsPage"), QStringLiteral("/"));
+    add(QStringLiteral("/settings"), QStringLiteral("SettingsPage"), QStringLiteral("/")).page
+        = QStringLiteral("features/settings/presentation/SettingsPage.qml");
     // Developer routes. Every shared component in its states, for looking at the design system:
     auto& gallery = add(QStringLiteral("/gallery"), QStringLiteral("GalleryPage"), QStringLiteral("/"));
     gallery.page = QStringLiteral("core/presentation/GalleryPage.qml");

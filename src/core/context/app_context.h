@@ -9,6 +9,7 @@ class QJSEngine;
 namespace velmora {
 
 class AppDatabase;
+struct AppConfig;
 class Clock;
 class OnboardingCompleteProvider;
 class PlatformRegistry;
@@ -33,6 +34,8 @@ public:
     [[nodiscard]] virtual OnboardingCompleteProvider* onboarding() const = 0;
     [[nodiscard]] virtual const Clock& clock() const = 0;
     [[nodiscard]] virtual const LaunchOptions& launchOptions() const = 0;
+    // Where the app's web pages and account service live.
+    [[nodiscard]] virtual const AppConfig& config() const = 0;
 
     // A service that a feature shares across its screens, registered by the composition root.
     template <class T> [[nodiscard]] T* shared() const { return static_cast<T*>(sharedObject(T::staticMetaObject)); }

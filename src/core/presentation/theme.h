@@ -49,6 +49,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor gold MEMBER m_gold CONSTANT)
     Q_PROPERTY(QColor goldLight MEMBER m_goldLight CONSTANT)
     Q_PROPERTY(QColor cardBorder MEMBER m_cardBorder CONSTANT)
+    // The warm card that explains where the diary is kept.
+    Q_PROPERTY(QColor noticeBackground MEMBER m_noticeBackground CONSTANT)
     Q_PROPERTY(QColor taupe MEMBER m_taupe CONSTANT)
     Q_PROPERTY(QColor chipBackground MEMBER m_chipBackground CONSTANT)
     Q_PROPERTY(QColor sheetBackground MEMBER m_sheetBackground CONSTANT)
@@ -278,6 +280,7 @@ private:
     QColor m_gold = QColor::fromRgba(0xFFBB9050);
     QColor m_goldLight = QColor::fromRgba(0x33BB9050);
     QColor m_cardBorder = QColor::fromRgba(0xFFE8D5C0);
+    QColor m_noticeBackground = QColor::fromRgba(0xFFFFF8F2);
     QColor m_taupe = QColor::fromRgba(0xFFD8C8B8);
     QColor m_chipBackground = QColor::fromRgba(0xFFFAFAF8);
     QColor m_sheetBackground = QColor::fromRgba(0xFFFFFAF5);

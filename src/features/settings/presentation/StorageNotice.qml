@@ -1,0 +1,39 @@
+import QtQuick
+import Velmora
+
+// Where the diary is kept, and that a backup is the user's to make.
+Rectangle {
+    id: root
+    objectName: "settingsStorageNotice"
+
+    height: text.implicitHeight + 32
+    radius: 12
+    color: Theme.noticeBackground
+    border.width: 1
+    border.color: Theme.cardBorder
+
+    Image {
+        id: icon
+        x: 16
+        y: 17
+        width: 20
+        height: 20
+        sourceSize: Qt.size(40, 40)
+        source: Theme.icon("info", Theme.gold)
+    }
+    Text {
+        id: text
+        anchors.left: icon.right
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 16
+        text: "綴った言葉はこの端末に保存されます（アプリが外部サーバーへ送ることはありません）。\n"
+            + "端末のバックアップ設定によっては機種変更時に引き継がれることもありますが、確実ではありません。\n"
+            + "大切な言葉は「データをエクスポート」で控えを残せます（写真は含まれません）。"
+        font: AppFonts.body(14)
+        color: Theme.darkText
+        wrapMode: Text.Wrap
+        lineHeight: 1.6
+    }
+}
