@@ -18,7 +18,7 @@ constexpr int kMeanings = 3;
 
 QCoro::Task<> seed(AppDatabase& db, bool* done)
 {
-    co_await db.transaction([](SqlConnection& c) {
+    auto job = db.transaction([](SqlConnection& c) {
         for (int i = 0; i < kPhotos; ++i) {
             c.execute(QStringLiteral("INSERT INTO photos (client_photo_id, local_path, taken_at, width, height) "
                                      "VALUES (lower(hex(randomblob(16))), ?, ?, 4032, 3024)"),
@@ -32,6 +32,7 @@ QCoro::Task<> seed(AppDatabase& db, bool* done)
             }
         }
     });
+    co_await job; // named: GCC 12 mishandles a capturing lambda inside co_await
     *done = true;
 }
 
@@ -48,6 +49,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     QTemporaryDir work;
+    // VELMORA_BENCH_KEEP=1 leaves the store behind for a profiler.
+    work.setAutoRemove(qEnvironmentVariableIsEmpty("VELMORA_BENCH_KEEP"));
     const QString database = work.filePath(QStringLiteral("velmora.sqlite"));
     {
         AppDatabase db(database);
@@ -56,7 +59,7 @@ int main(int argc, char* argv[])
         while (!done)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     }
-    std::printf("%d photos x %d meanings\n", kPhotos, kMeanings);
+    std::printf("%d photos x %d meanings in %s\n", kPhotos, kMeanings, qPrintable(database));
     const QString query = QStringLiteral(
         "SELECT p.id, p.local_path, p.asset_id, p.taken_at, p.width, p.height, m.id, m.body, m.mood, m.created_at "
         "FROM photos p JOIN meanings m ON m.photo_id = p.id ORDER BY p.taken_at DESC, m.created_at");

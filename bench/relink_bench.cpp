@@ -27,13 +27,14 @@ constexpr int kLost = 2000;
 
 QCoro::Task<> seed(AppDatabase& db, QList<QStringList> rows, bool* done)
 {
-    co_await db.transaction([rows](SqlConnection& c) {
+    auto job = db.transaction([rows](SqlConnection& c) {
         for (const QStringList& r : rows) {
             c.execute(QStringLiteral("INSERT INTO photos (client_photo_id, local_path, taken_at, width, height) "
                                      "VALUES (lower(hex(randomblob(16))), ?, ?, ?, ?)"),
                 {r[0], r[1].toLongLong(), r[2].toLongLong(), r[3].toLongLong()});
         }
     });
+    co_await job; // named: GCC 12 mishandles a capturing lambda inside co_await
     *done = true;
 }
 
@@ -63,8 +64,10 @@ int main(int argc, char* argv[])
     QList<QStringList> rows;
     for (int i = 0; i < kFiles; ++i) {
         const QString& source = originals.at(i % originals.size());
-        const QString relative
-            = QStringLiteral("d%1/%2_%3").arg(i % 100, 2, 10, QLatin1Char('0')).arg(i).arg(QFileInfo(source).fileName());
+        const QString relative = QStringLiteral("d%1/%2_%3")
+                                     .arg(i % 100, 2, 10, QLatin1Char('0'))
+                                     .arg(i)
+                                     .arg(QFileInfo(source).fileName());
         const QString target = folder + QLatin1Char('/') + relative;
         QDir().mkpath(QFileInfo(target).absolutePath());
         if (::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0
@@ -74,9 +77,9 @@ int main(int argc, char* argv[])
         }
         if (i % (kFiles / kLost) == 0 && rows.size() < kLost) {
             const PhotoFileFacts facts = readPhotoFileFactsSync(target);
-            rows.append({work.filePath(QStringLiteral("gone/")) + relative,
-                QString::number(facts.modified.toSecsSinceEpoch()), QString::number(facts.pixelSize.width()),
-                QString::number(facts.pixelSize.height())});
+            rows.append(
+                {work.filePath(QStringLiteral("gone/")) + relative, QString::number(facts.modified.toSecsSinceEpoch()),
+                    QString::number(facts.pixelSize.width()), QString::number(facts.pixelSize.height())});
         }
     }
     // One photo still in place, so this is a moved folder rather than a drive gone offline.
@@ -97,9 +100,8 @@ int main(int argc, char* argv[])
     const QByteArray plan = check.readAllStandardOutput();
     std::printf("%d files in 100 folders, %d lost photos; the plan finds %d (%s)\n", kFiles, kLost,
         int(plan.count("\"newPath\"")), plan.left(plan.indexOf('\n')).constData());
-    const double ratio = compareProcesses(
-        {QStringLiteral("velmora-relink-plan (sweep, scan, facts, plan)"), relinkTool,
-            {QStringLiteral("--database"), database, folder}},
+    const double ratio = compareProcesses({QStringLiteral("velmora-relink-plan (sweep, scan, facts, plan)"), relinkTool,
+                                              {QStringLiteral("--database"), database, folder}},
         {QStringLiteral("velmora-scan --recursive (listing, facts)"), scanTool,
             {folder, QStringLiteral("--recursive"), QStringLiteral("--quiet")}},
         rounds);

@@ -2,6 +2,7 @@
 
 #include "core/database/app_database.h"
 #include "core/io/diary_export.h"
+#include "core/utils/local_time_zone.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
@@ -36,6 +37,8 @@ bool wantsCommandLineExport(int argc, char** argv)
 
 int runCommandLineExport(const QStringList& arguments)
 {
+    // Every time in the file is converted to local time.
+    pinLocalTimeZone();
     QCommandLineParser parser;
     const QCommandLineOption exportOption(
         QStringLiteral("export"), QStringLiteral("Write the backup file to FILE."), QStringLiteral("FILE"));

@@ -6,6 +6,7 @@
 #include "core/database/daos/photo_dao.h"
 #include "core/io/diary_export.h"
 #include "core/relink/relink_outcome.h"
+#include "core/utils/local_time_zone.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -54,6 +55,8 @@ QCoro::Task<> readPhotos(AppDatabase& store, QList<LostPhoto>* photos, QString* 
 
 int main(int argc, char* argv[])
 {
+    // As the app does: local times without re-reading the zone file each time.
+    pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCommandLineParser parser;
@@ -99,7 +102,8 @@ int main(int argc, char* argv[])
         printLine({{QStringLiteral("photoId"), match.photoId}, {QStringLiteral("oldPath"), match.oldPath},
             {QStringLiteral("newPath"), match.newPath},
             {QStringLiteral("confidence"),
-                match.confidence == RelinkConfidence::certain ? QStringLiteral("certain") : QStringLiteral("probable")}});
+                match.confidence == RelinkConfidence::certain ? QStringLiteral("certain")
+                                                              : QStringLiteral("probable")}});
     }
     for (const LostPhoto& photo : outcome->plan.unmatched)
         printLine({{QStringLiteral("photoId"), photo.photoId}, {QStringLiteral("unmatched"), true}});

@@ -2,6 +2,7 @@
 // as JSON lines, with nothing excluded. Runs the same code as the writing
 // session. --stats prints to stderr the wall time and the longest stretch the
 // event loop (the GUI thread in the app) could not run a 1 ms timer.
+#include "core/utils/local_time_zone.h"
 #include "features/quillo/data/folder_scan.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,8 @@ void printLine(const QJsonObject& object)
 
 int main(int argc, char* argv[])
 {
+    // As the app does: local times without re-reading the zone file each time.
+    pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool recursive = args.removeAll(QStringLiteral("--recursive")) > 0;

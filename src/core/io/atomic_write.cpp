@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace velmora {
 
@@ -53,33 +54,60 @@ int claimTemporary(const QByteArray& target, QByteArray& name)
 
 } // namespace
 
-void writeStringAtomically(const QString& path, const QString& text)
+AtomicFileWriter::AtomicFileWriter(QString path)
+    : m_path(std::move(path))
+    , m_target(QFile::encodeName(m_path))
 {
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary;
-    const int fd = claimTemporary(target, temporary);
-    if (fd < 0)
-        fail(QStringLiteral("Could not create a file beside %1").arg(path), errno);
-    const auto discard = [&](const QString& what, int error) {
-        ::unlink(temporary.constData());
-        fail(what, error);
-    };
-    if (!writeAll(fd, text.toUtf8()) || ::fsync(fd) != 0) {
+    m_fd = claimTemporary(m_target, m_temporary);
+    if (m_fd < 0)
+        fail(QStringLiteral("Could not create a file beside %1").arg(m_path), errno);
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_committed)
+        ::unlink(m_temporary.constData());
+}
+
+void AtomicFileWriter::write(const QByteArray& bytes)
+{
+    if (m_fd < 0 || m_committed)
+        throw StateError(QStringLiteral("the file is already closed"));
+    if (!writeAll(m_fd, bytes))
+        fail(QStringLiteral("Could not write %1").arg(m_path), errno);
+}
+
+void AtomicFileWriter::commit()
+{
+    if (m_fd < 0 || m_committed)
+        throw StateError(QStringLiteral("the file is already closed"));
+    const int fd = std::exchange(m_fd, -1);
+    if (::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
-        discard(QStringLiteral("Could not write %1").arg(path), error);
+        fail(QStringLiteral("Could not write %1").arg(m_path), error);
     }
     if (::close(fd) != 0)
-        discard(QStringLiteral("Could not write %1").arg(path), errno);
-    if (::rename(temporary.constData(), target.constData()) != 0)
-        discard(QStringLiteral("Could not replace %1").arg(path), errno);
+        fail(QStringLiteral("Could not write %1").arg(m_path), errno);
+    if (::rename(m_temporary.constData(), m_target.constData()) != 0)
+        fail(QStringLiteral("Could not replace %1").arg(m_path), errno);
+    m_committed = true;
     // The rename itself lasts only once the folder is on the disk.
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+void writeStringAtomically(const QString& path, const QString& text)
+{
+    AtomicFileWriter file(path);
+    file.write(text.toUtf8());
+    file.commit();
 }
 
 } // namespace velmora

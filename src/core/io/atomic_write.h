@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace velmora {
@@ -10,5 +11,26 @@ namespace velmora {
 // flushed too. On any failure the new file is removed, `path` is left as it
 // was, and AppError says what failed.
 void writeStringAtomically(const QString& path, const QString& text);
+
+// The same in pieces: write() as often as needed, then commit(). Until commit()
+// has succeeded `path` is untouched; a writer destroyed before that removes
+// its new file. Failures throw AppError.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(QString path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void write(const QByteArray& bytes);
+    void commit();
+
+private:
+    QString m_path;
+    QByteArray m_target;
+    QByteArray m_temporary;
+    int m_fd = -1;
+    bool m_committed = false;
+};
 
 } // namespace velmora

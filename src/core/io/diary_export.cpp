@@ -60,8 +60,22 @@ QCoro::Task<> exportDiaryFile(QString database, QString target)
     if (!QFileInfo(database).isFile())
         throw AppError(QStringLiteral("no diary at %1").arg(database));
     AppDatabase store(database, prepareReadOnlyDiary);
-    const QList<PhotoWithAllMeanings> photos = co_await store.memoryDao().fetchAllMemories();
-    writeStringAtomically(target, withUtf8Bom(exportJsonText(photos)));
+    // Streamed from the rows to the file in pieces: a large diary is never
+    // held whole, as rows or as text.
+    auto job = store.run([target](SqlConnection& c) {
+        AtomicFileWriter file(target);
+        ExportJsonWriter json(true);
+        MemoryDao::forEachOfAllMemories(c, [&](const PhotoWithAllMeanings& item) {
+            json.add(item);
+            if (json.pending() >= ExportJsonWriter::kChunk)
+                file.write(json.takeUtf8());
+        });
+        file.write(json.finishUtf8());
+        file.commit();
+    });
+    // The job as a named task: GCC 12 destroys a capturing lambda written
+    // inside the co_await expression twice.
+    co_await job;
 }
 
 } // namespace velmora

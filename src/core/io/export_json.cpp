@@ -3,79 +3,148 @@
 #include "core/models/memory_item.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
 namespace velmora {
 
 namespace {
 
+bool needsEscape(char16_t u)
+{
+    return u < 0x20 || u == u'"' || u == u'\\' || (u >= 0xD800 && u <= 0xDFFF);
+}
+
 // JSON's own escapes for the quotation mark, the reverse solidus and control
 // characters, \u for an unpaired surrogate; everything else as it is.
-QString quoted(const QString& text)
+void appendQuoted(QString& out, QStringView text)
 {
-    QString out;
-    out.reserve(text.size() + 2);
     out += QLatin1Char('"');
+    qsizetype clean = 0; // text[clean, i) is copied in one go
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const char16_t u = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out += c;
-            out += text.at(++i);
+        const char16_t u = text[i].unicode();
+        if (!needsEscape(u))
+            continue;
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i; // a proper pair stays as it is
             continue;
         }
+        out += text.mid(clean, i - clean);
+        clean = i + 1;
         switch (u) {
         case u'"':
             out += QLatin1String("\\\"");
-            continue;
+            break;
         case u'\\':
             out += QLatin1String("\\\\");
-            continue;
+            break;
         case u'\b':
             out += QLatin1String("\\b");
-            continue;
+            break;
         case u'\f':
             out += QLatin1String("\\f");
-            continue;
+            break;
         case u'\n':
             out += QLatin1String("\\n");
-            continue;
+            break;
         case u'\r':
             out += QLatin1String("\\r");
-            continue;
+            break;
         case u'\t':
             out += QLatin1String("\\t");
-            continue;
+            break;
         default:
+            out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
             break;
         }
-        if (u < 0x20 || c.isSurrogate())
-            out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
     }
+    out += text.mid(clean);
     out += QLatin1Char('"');
-    return out;
 }
 
-QString localTime(const QDateTime& time)
+void appendLocalTime(QString& out, const QDateTime& time)
 {
-    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    const QDateTime local = time.toLocalTime();
+    const QDate d = local.date();
+    const QTime t = local.time();
+    if (d.year() < 0 || d.year() > 9999) {
+        out += QLatin1Char('"') + local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('"');
+        return;
+    }
+    // Digits by hand: printf's machinery cost more than the rest of a line.
+    char buffer[26] = "\"0000-00-00T00:00:00.000\"";
+    const auto put = [&buffer](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            buffer[at + i] = char('0' + value % 10);
+    };
+    put(1, d.year(), 4);
+    put(6, d.month(), 2);
+    put(9, d.day(), 2);
+    put(12, t.hour(), 2);
+    put(15, t.minute(), 2);
+    put(18, t.second(), 2);
+    put(21, t.msec(), 3);
+    out += QLatin1String(buffer, 25);
 }
 
-QString orNull(const std::optional<QString>& text)
+QLatin1String spaces(int count)
 {
-    return text ? quoted(*text) : QStringLiteral("null");
+    return QLatin1String("                ").left(count);
 }
 
-QString orNull(const std::optional<qint64>& number)
-{
-    return number ? QString::number(*number) : QStringLiteral("null");
-}
+// Writes the members of one object, each on its own line at `indent` levels.
+class ObjectWriter {
+public:
+    ObjectWriter(QString& out, int indent)
+        : m_out(out)
+        , m_indent(indent)
+    {
+        m_out += QLatin1String("{\n");
+    }
+    // Starts a member; the caller appends its value.
+    QString& member(const char* key)
+    {
+        if (m_count++ > 0)
+            m_out += QLatin1String(",\n");
+        m_out += spaces(2 * (m_indent + 1));
+        m_out += QLatin1Char('"');
+        m_out += QLatin1String(key);
+        m_out += QLatin1String("\": ");
+        return m_out;
+    }
+    void text(const char* key, const QString& value) { appendQuoted(member(key), value); }
+    void text(const char* key, const std::optional<QString>& value)
+    {
+        if (value)
+            text(key, *value);
+        else
+            member(key) += QLatin1String("null");
+    }
+    void number(const char* key, const std::optional<qint64>& value)
+    {
+        QString& out = member(key);
+        out += value ? QString::number(*value) : QStringLiteral("null");
+    }
+    void time(const char* key, const QDateTime& value) { appendLocalTime(member(key), value); }
+    void time(const char* key, const std::optional<QDateTime>& value)
+    {
+        if (value && value->isValid())
+            time(key, *value);
+        else
+            member(key) += QLatin1String("null");
+    }
+    void close()
+    {
+        m_out += QLatin1Char('\n');
+        m_out += spaces(2 * m_indent);
+        m_out += QLatin1Char('}');
+    }
 
-QString orNull(const std::optional<QDateTime>& time)
-{
-    return time && time->isValid() ? quoted(localTime(*time)) : QStringLiteral("null");
-}
+private:
+    QString& m_out;
+    int m_indent;
+    int m_count = 0;
+};
 
 std::optional<QString> fileNameOf(const std::optional<QString>& path)
 {
@@ -85,55 +154,87 @@ std::optional<QString> fileNameOf(const std::optional<QString>& path)
     return path->mid(cut + 1);
 }
 
-// One object of `members` (key, already written value) at `indent` levels.
-QString object(const QList<std::pair<const char*, QString>>& members, int indent)
+void appendMeanings(QString& out, QList<Meaning> meanings)
 {
-    const QString inner(2 * (indent + 1), QLatin1Char(' '));
-    QString out = QStringLiteral("{\n");
-    for (qsizetype i = 0; i < members.size(); ++i) {
-        out += inner + quoted(QString::fromLatin1(members[i].first)) + QStringLiteral(": ") + members[i].second;
-        out += i + 1 < members.size() ? QStringLiteral(",\n") : QStringLiteral("\n");
+    if (meanings.isEmpty()) {
+        out += QLatin1String("[]");
+        return;
     }
-    return out + QString(2 * indent, QLatin1Char(' ')) + QLatin1Char('}');
+    std::stable_sort(meanings.begin(), meanings.end(), [](const Meaning& a, const Meaning& b) {
+        return a.createdAt != b.createdAt ? a.createdAt < b.createdAt : a.id < b.id;
+    });
+    out += QLatin1String("[\n");
+    for (qsizetype i = 0; i < meanings.size(); ++i) {
+        const Meaning& m = meanings.at(i);
+        out += QLatin1String("      ");
+        ObjectWriter meaning(out, 3);
+        meaning.text("clientMemoryId", m.clientMemoryId);
+        meaning.text("body", m.body);
+        meaning.text("mood", m.mood);
+        meaning.time("createdAt", m.createdAt);
+        meaning.time("updatedAt", m.updatedAt);
+        meaning.close();
+        out += i + 1 < meanings.size() ? QLatin1String(",\n") : QLatin1String("\n");
+    }
+    out += QLatin1String("    ]");
 }
 
-QString array(const QStringList& elements, int indent)
+void appendPhoto(QString& out, const PhotoWithAllMeanings& item)
 {
-    if (elements.isEmpty())
-        return QStringLiteral("[]");
-    const QString inner(2 * (indent + 1), QLatin1Char(' '));
-    QString out = QStringLiteral("[\n");
-    for (qsizetype i = 0; i < elements.size(); ++i)
-        out += inner + elements[i] + (i + 1 < elements.size() ? QStringLiteral(",\n") : QStringLiteral("\n"));
-    return out + QString(2 * indent, QLatin1Char(' ')) + QLatin1Char(']');
+    const Photo& p = item.photo;
+    out += QLatin1String("  ");
+    ObjectWriter photo(out, 1);
+    photo.text("clientPhotoId", p.clientPhotoId);
+    photo.text("assetId", p.assetId);
+    photo.text("localPath", fileNameOf(p.localPath));
+    photo.text("title", p.title);
+    photo.time("takenAt", p.takenAt);
+    photo.number("width", p.width);
+    photo.number("height", p.height);
+    photo.time("createdAt", p.createdAt);
+    appendMeanings(photo.member("meanings"), item.meanings);
+    photo.close();
 }
 
 } // namespace
 
+ExportJsonWriter::ExportJsonWriter(bool withBom)
+{
+    // Written into one buffer: building each object apart and joining them
+    // cost more than reading the store.
+    m_out.reserve(kChunk + 4096);
+    if (withBom)
+        m_out += QChar(0xFEFF);
+}
+
+void ExportJsonWriter::add(const PhotoWithAllMeanings& item)
+{
+    m_out += m_count++ == 0 ? QLatin1String("[\n") : QLatin1String(",\n");
+    appendPhoto(m_out, item);
+}
+
+QByteArray ExportJsonWriter::takeUtf8()
+{
+    const QByteArray bytes = m_out.toUtf8();
+    m_out.resize(0);
+    return bytes;
+}
+
+QByteArray ExportJsonWriter::finishUtf8()
+{
+    m_out += m_count == 0 ? QLatin1String("[]") : QLatin1String("\n]");
+    return takeUtf8();
+}
+
 QString exportJsonText(const QList<PhotoWithAllMeanings>& photos)
 {
-    QStringList elements;
-    elements.reserve(photos.size());
-    for (const PhotoWithAllMeanings& item : photos) {
-        const Photo& p = item.photo;
-        QList<Meaning> meanings = item.meanings;
-        std::stable_sort(meanings.begin(), meanings.end(), [](const Meaning& a, const Meaning& b) {
-            return a.createdAt != b.createdAt ? a.createdAt < b.createdAt : a.id < b.id;
-        });
-        QStringList meaningObjects;
-        for (const Meaning& m : meanings) {
-            meaningObjects << object(
-                {{"clientMemoryId", quoted(m.clientMemoryId)}, {"body", quoted(m.body)}, {"mood", quoted(m.mood)},
-                    {"createdAt", quoted(localTime(m.createdAt))}, {"updatedAt", quoted(localTime(m.updatedAt))}},
-                3);
-        }
-        elements << object({{"clientPhotoId", quoted(p.clientPhotoId)}, {"assetId", orNull(p.assetId)},
-                               {"localPath", orNull(fileNameOf(p.localPath))}, {"title", orNull(p.title)},
-                               {"takenAt", orNull(p.takenAt)}, {"width", orNull(p.width)}, {"height", orNull(p.height)},
-                               {"createdAt", quoted(localTime(p.createdAt))}, {"meanings", array(meaningObjects, 2)}},
-            1);
+    QString out;
+    for (qsizetype i = 0; i < photos.size(); ++i) {
+        out += i == 0 ? QLatin1String("[\n") : QLatin1String(",\n");
+        appendPhoto(out, photos.at(i));
     }
-    return array(elements, 0);
+    out += photos.isEmpty() ? QLatin1String("[]") : QLatin1String("\n]");
+    return out;
 }
 
 QString withUtf8Bom(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -12,6 +13,24 @@ struct PhotoWithAllMeanings;
 // two spaces, members in their fixed order, times as local
 // "yyyy-MM-ddTHH:mm:ss.zzz", and of a photo's path only the file name.
 [[nodiscard]] QString exportJsonText(const QList<PhotoWithAllMeanings>& photos);
+
+// The same text written photo by photo, so a whole store never has to be
+// held at once: add() each photo in order, hand takeUtf8() to the file
+// whenever pending() has grown, and end with finishUtf8().
+class ExportJsonWriter {
+public:
+    static constexpr qsizetype kChunk = 256 * 1024;
+
+    explicit ExportJsonWriter(bool withBom);
+    void add(const PhotoWithAllMeanings& item);
+    [[nodiscard]] qsizetype pending() const { return m_out.size(); }
+    [[nodiscard]] QByteArray takeUtf8();
+    [[nodiscard]] QByteArray finishUtf8();
+
+private:
+    QString m_out;
+    qsizetype m_count = 0;
+};
 
 // `text` with U+FEFF in front, unless it already begins with it.
 [[nodiscard]] QString withUtf8Bom(const QString& text);

@@ -24,7 +24,7 @@ struct PhotoFolderWalk {
 // Visits, depth first, every regular file below folder whose name ends in a
 // photo extension. Symbolic links are never followed, so loops are harmless.
 // onPhoto answers false to stop the walk.
-[[nodiscard]] PhotoFolderWalk walkPhotoFolder(const QString& folder, bool recursive,
-    const std::atomic<bool>& cancelled, const std::function<bool(WalkedPhotoFile)>& onPhoto);
+[[nodiscard]] PhotoFolderWalk walkPhotoFolder(const QString& folder, bool recursive, const std::atomic<bool>& cancelled,
+    const std::function<bool(WalkedPhotoFile)>& onPhoto);
 
 } // namespace velmora

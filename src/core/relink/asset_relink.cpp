@@ -19,8 +19,8 @@ bool sameSize(qint64 width, qint64 height, const AssetCandidate& c)
     return (width == c.width && height == c.height) || (width == c.height && height == c.width);
 }
 
-// A plain function rather than a capturing lambda: a coroutine lambda's
-// captures live in the closure, not in its frame.
+// A plain function rather than a coroutine lambda, whose captures would live
+// in its closure rather than in its frame.
 QCoro::Task<QList<PhotoAsset>> listAssetPage(QPointer<PhotoLibraryService> library, QString where, int page, int size)
 {
     if (!library)
@@ -118,8 +118,11 @@ QCoro::Task<AssetRelinkOutcome> AssetRelinkService::prepareOne(qint64 photoId)
         co_return AssetRelinkOutcome{Kind::LibraryUnavailable, {}};
     QPointer<PhotoLibraryService> library = m_library;
     const QString where = takenAtRangeWhere(window->min, window->max);
-    const QList<AssetCandidate> candidates = co_await collectRelinkCandidates(
+    // Named, not written inside co_await: GCC 12 destroys a capturing lambda
+    // there twice.
+    auto collecting = collectRelinkCandidates(
         [library, where](int page, int size) { return listAssetPage(library, where, page, size); });
+    const QList<AssetCandidate> candidates = co_await std::move(collecting);
     const QSet<QString> occupied = co_await m_database.photoDao().fetchOccupiedAssetIds();
     const QList<LostAssetPhoto> lost{photo};
     co_return AssetRelinkOutcome{Kind::PlanReady, buildAssetRelinkPlan(candidates, lost, occupied)};

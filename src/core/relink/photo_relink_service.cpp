@@ -25,8 +25,9 @@ QCoro::Task<std::optional<RelinkOutcome>> PhotoRelinkService::prepare(QString fo
         co_return std::nullopt;
     PhotoFactsReader readFacts = m_readFacts;
     auto run = guard->run([photos, folder, readFacts](const std::atomic<bool>& cancelled) {
-        const PhotoFactsReader reader
-            = readFacts ? readFacts : [&cancelled](const QStringList& paths) { return readPhotoFactsSync(paths, &cancelled); };
+        const PhotoFactsReader reader = readFacts ? readFacts : [&cancelled](const QStringList& paths) {
+            return readPhotoFactsSync(paths, &cancelled);
+        };
         return prepareRelinkFromPhotos(photos, folder, reader, cancelled);
     });
     co_return co_await std::move(run);

@@ -67,8 +67,7 @@ public:
         return nullptr;
     }
 
-    [[nodiscard]] const FoundFile* probable(
-        qint64 second, const QString& oldName, qint64 width, qint64 height) const
+    [[nodiscard]] const FoundFile* probable(qint64 second, const QString& oldName, qint64 width, qint64 height) const
     {
         const auto found = m_bySecond.constFind(second);
         if (found == m_bySecond.cend())
@@ -107,8 +106,8 @@ QStringList relinkPathSegments(const QString& path)
     return path.split(separators, Qt::SkipEmptyParts);
 }
 
-RelinkPlan buildRelinkPlan(
-    const QString& folder, const QList<FoundFile>& files, const QList<LostPhoto>& lost, const QSet<QString>& occupiedPaths)
+RelinkPlan buildRelinkPlan(const QString& folder, const QList<FoundFile>& files, const QList<LostPhoto>& lost,
+    const QSet<QString>& occupiedPaths)
 {
     const PlanIndex index(folder, files);
     QSet<QString> occupied = occupiedPaths;

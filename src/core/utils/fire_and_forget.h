@@ -21,8 +21,10 @@ namespace velmora {
 // expression (QStringLiteral, a QString argument, the awaited task itself)
 // are made and destroyed once, as they should be (checked under ASan). A
 // braced list inside the expression does not compile at all ("array used as
-// initializer"), so build such a QVariantMap or list as a local first.
-// There is no further rule to follow by hand.
+// initializer"), so build such a QVariantMap or list as a local first. A
+// lambda with captures written inside the co_await expression is destroyed
+// twice (heap corruption seen with a QString capture): make the task a named
+// local first, then co_await it.
 template <class Work> void fireAndForget(const char* label, Work work)
 {
     [](const char* name, Work job) -> QCoro::Task<> {

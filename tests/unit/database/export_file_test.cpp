@@ -14,7 +14,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,6 +147,26 @@ TEST(AtomicWrite, ReplacesWholeOrLeavesTheTargetAsItWas)
 
     // No folder to write in.
     EXPECT_THROW(writeStringAtomically(dir.filePath(QStringLiteral("gone/x.json")), QStringLiteral("x")), AppError);
+
+    // Written in pieces and dropped before the end: nothing changes.
+    {
+        AtomicFileWriter file(target);
+        file.write(QByteArray("half of it"));
+    }
+    EXPECT_EQ(fileBytes(target), QStringLiteral("新しい日記").toUtf8());
+    EXPECT_EQ(entryNames(dir.path()), QStringList{QStringLiteral("backup.json")});
+
+    // The disk fills up half-way (a file size limit fails the write the same way).
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{4096, limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(writeStringAtomically(target, QString(100000, QLatin1Char('x'))), AppError);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(fileBytes(target), QStringLiteral("新しい日記").toUtf8());
+    EXPECT_EQ(entryNames(dir.path()), QStringList{QStringLiteral("backup.json")});
 
     // A folder that cannot be written (not for root, which writes anywhere).
     if (::geteuid() != 0) {

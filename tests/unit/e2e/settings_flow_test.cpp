@@ -7,6 +7,7 @@
 #include "support/photo_files.h"
 #include "support/test_async.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -112,13 +113,28 @@ TEST(SettingsFlow, RelinksAMovedFolder)
     QTemporaryDir files;
     writeTestImage(files.filePath(QStringLiteral("moved/2024/march/1.png")), 400, 300, "PNG");
     writeTestImage(files.filePath(QStringLiteral("still.png")), 400, 300, "PNG");
-    const qint64 lost
-        = seedMemory(db, files.filePath(QStringLiteral("old/2024/march/1.png")), QDateTime::currentDateTime(), QStringLiteral("海"));
+    const qint64 lost = seedMemory(
+        db, files.filePath(QStringLiteral("old/2024/march/1.png")), QDateTime::currentDateTime(), QStringLiteral("海"));
     seedMemory(db, files.filePath(QStringLiteral("still.png")), QDateTime::currentDateTime(), QStringLiteral("山"));
     ASSERT_TRUE(openSettings(app));
 
+    // A folder without photos says so and changes nothing.
+    QDir().mkpath(files.filePath(QStringLiteral("texts")));
+    app.platform().filePicker.folderAnswer = files.filePath(QStringLiteral("texts"));
+    ASSERT_TRUE(app.click(QStringLiteral("settingsRelink")));
+    ASSERT_TRUE(app.waitFor([&] {
+        return textOf(app, QStringLiteral("relinkMessage"))
+            == QStringLiteral("そのフォルダには写真が見つかりませんでした。別のフォルダを選んでみてください。");
+    }));
+    app.settle(300);
+    app.shot(QStringLiteral("relink-failed"));
+    ASSERT_TRUE(app.click(QStringLiteral("relinkClose")));
+    ASSERT_TRUE(app.waitFor([&] { return app.find(QStringLiteral("photoRelinkDialog")) == nullptr; }));
+
     app.platform().filePicker.folderAnswer = files.filePath(QStringLiteral("moved"));
     ASSERT_TRUE(app.click(QStringLiteral("settingsRelink")));
+    if (app.waitForItem(QStringLiteral("relinkSearching"), 2000))
+        app.shot(QStringLiteral("relink-scanning"));
     ASSERT_TRUE(app.waitFor(
         [&] { return textOf(app, QStringLiteral("relinkMessage")) == QStringLiteral("1枚をこの場所に繋ぎます。"); }));
     app.settle(300);

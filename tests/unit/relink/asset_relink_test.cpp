@@ -77,7 +77,8 @@ TEST_F(AssetRelinkTest, PreparesAndAppliesOverTheLibrary)
 {
     using Kind = AssetRelinkOutcome::Kind;
     InMemoryPhotoLibrary library;
-    library.addAlbum({QStringLiteral("all"), QStringLiteral("All"), PhotoAlbumSubtype::SmartAlbumUserLibrary, 209, true}, {});
+    library.addAlbum(
+        {QStringLiteral("all"), QStringLiteral("All"), PhotoAlbumSubtype::SmartAlbumUserLibrary, 209, true}, {});
     const QString match = library.addAsset(kTaken.addMSecs(800));
     library.addAsset(kTaken.addDays(3));
     const QString other = library.addAsset(kTaken.addMSecs(-300));

@@ -185,7 +185,8 @@ TEST(RelinkPreparationTask, RunsOnceAndDropsLateAnswers)
         RelinkPreparationTask task;
         const auto outcome = await(task.run([](const std::atomic<bool>&) { return std::optional(RelinkOutcome{}); }));
         EXPECT_TRUE(outcome);
-        EXPECT_THROW(await(task.run([](const std::atomic<bool>&) { return std::optional(RelinkOutcome{}); })), StateError);
+        EXPECT_THROW(
+            await(task.run([](const std::atomic<bool>&) { return std::optional(RelinkOutcome{}); })), StateError);
     }
     {
         RelinkPreparationTask task;

@@ -48,27 +48,23 @@ TEST(RelinkPlan, MatchesByPathBelowTheFolderThenByTimeAndSize)
         QList<qint64> unmatched;
     };
     const Case cases[] = {
-        {"three segments beat a two-segment copy listed first",
-            {file("/B/trip/x.jpg"), file("/B/2019/trip/x.jpg")}, {lost(1, "/A/2019/trip/x.jpg")}, {},
-            {{1, "/B/2019/trip/x.jpg", certain}}, {}},
+        {"three segments beat a two-segment copy listed first", {file("/B/trip/x.jpg"), file("/B/2019/trip/x.jpg")},
+            {lost(1, "/A/2019/trip/x.jpg")}, {}, {{1, "/B/2019/trip/x.jpg", certain}}, {}},
         {"a rotated copy is the same size", {file("/B/2019/x.jpg", 3000, 4000)}, {lost(1, "/A/2019/x.jpg")}, {},
             {{1, "/B/2019/x.jpg", certain}}, {}},
-        {"a different size never matches by path", {file("/B/2019/x.jpg", 640, 480)}, {lost(1, "/A/2019/x.jpg")},
-            {}, {}, {1}},
+        {"a different size never matches by path", {file("/B/2019/x.jpg", 640, 480)}, {lost(1, "/A/2019/x.jpg")}, {},
+            {}, {1}},
         {"Windows separators split like slashes", {file("/B/2019/trip/x.jpg")},
             {lost(1, "C:\\Users\\a\\2019\\trip\\x.jpg")}, {}, {{1, "/B/2019/trip/x.jpg", certain}}, {}},
-        {"segments compare with case", {file("/B/2019/Trip/x.jpg")}, {lost(1, "/A/2019/trip/x.jpg")}, {}, {},
-            {1}},
-        {"a file directly in the folder is never certain", {file("/B/x.jpg")}, {lost(1, "/A/2019/x.jpg")}, {},
-            {}, {1}},
+        {"segments compare with case", {file("/B/2019/Trip/x.jpg")}, {lost(1, "/A/2019/trip/x.jpg")}, {}, {}, {1}},
+        {"a file directly in the folder is never certain", {file("/B/x.jpg")}, {lost(1, "/A/2019/x.jpg")}, {}, {}, {1}},
         {"... but matches probable by time and size", {file("/B/y.jpg", 4000, 3000, kNoon.addMSecs(400))},
             {lost(1, "/A/2019/x.jpg", 4000, 3000, kNoon)}, {}, {{1, "/B/y.jpg", probable}}, {}},
-        {"the modification second is indexed too",
-            {[] {
-                auto f = file("/B/y.jpg");
-                f.modifiedAt = kNoon;
-                return f;
-            }()},
+        {"the modification second is indexed too", {[] {
+             auto f = file("/B/y.jpg");
+             f.modifiedAt = kNoon;
+             return f;
+         }()},
             {lost(1, "/A/x.jpg", 4000, 3000, kNoon)}, {}, {{1, "/B/y.jpg", probable}}, {}},
         {"two at the same second: the one of the same name",
             {file("/B/a.jpg", 4000, 3000, kNoon), file("/B/x.jpg", 4000, 3000, kNoon)},
@@ -88,14 +84,15 @@ TEST(RelinkPlan, MatchesByPathBelowTheFolderThenByTimeAndSize)
             {lost(1, "/A/2019/x.jpg", 4000, 3000, kNoon)}, {"/B/2019/x.jpg"}, {}, {1}},
         {"an occupied probable file is no match", {file("/B/y.jpg", 4000, 3000, kNoon)},
             {lost(1, "/A/x.jpg", 4000, 3000, kNoon)}, {"/B/y.jpg"}, {}, {1}},
-        {"files outside the folder give no path match", {file("/Other/2019/x.jpg")},
-            {lost(1, "/A/2019/x.jpg")}, {}, {}, {1}},
+        {"files outside the folder give no path match", {file("/Other/2019/x.jpg")}, {lost(1, "/A/2019/x.jpg")}, {}, {},
+            {1}},
     };
     for (const Case& c : cases) {
         const RelinkPlan plan = buildRelinkPlan(QStringLiteral("/B"), c.files, c.lost, c.occupied);
         QList<RelinkMatch> expected;
         for (const Expected& e : c.matches) {
-            const auto& photo = *std::find_if(c.lost.begin(), c.lost.end(), [&](auto& p) { return p.photoId == e.photoId; });
+            const auto& photo
+                = *std::find_if(c.lost.begin(), c.lost.end(), [&](auto& p) { return p.photoId == e.photoId; });
             expected.append({e.photoId, photo.localPath, QString::fromUtf8(e.newPath), e.confidence});
         }
         EXPECT_EQ(plan.matches, expected) << c.name;

@@ -62,8 +62,7 @@ TEST(RelinkScan, ListsPhotosBelowTheFolderWithoutFollowingLinks)
     for (const FoundFile& f : scan.files)
         paths.append(f.path.mid(root.size()));
     paths.sort();
-    EXPECT_EQ(paths,
-        (QStringList{"/a/b/one.PNG", "/broken.jpg", "/elsewhere/three.png", "/shot.heic", "/two.jpg"}));
+    EXPECT_EQ(paths, (QStringList{"/a/b/one.PNG", "/broken.jpg", "/elsewhere/three.png", "/shot.heic", "/two.jpg"}));
     EXPECT_TRUE(scan.foundAnyImage);
     EXPECT_TRUE(scan.report.complete);
     EXPECT_EQ(scan.report.unreadable, 1);
@@ -123,7 +122,8 @@ TEST(RelinkPreparation, DecidesByWhatIsMissing)
     const RelinkOutcome some = prepare({moved, byTime, present}, folder);
     ASSERT_EQ(some.kind, Kind::PlanReady);
     EXPECT_EQ(some.plan.matches,
-        (QList<RelinkMatch>{{1, moved.localPath, folder + QStringLiteral("/2023/trip/x.png"), RelinkConfidence::certain},
+        (QList<RelinkMatch>{
+            {1, moved.localPath, folder + QStringLiteral("/2023/trip/x.png"), RelinkConfidence::certain},
             {2, byTime.localPath, folder + QStringLiteral("/loose.png"), RelinkConfidence::probable}}));
 
     // Everything missing: only the certain match is offered.

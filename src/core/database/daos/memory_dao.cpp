@@ -108,9 +108,28 @@ std::unique_ptr<LiveQuery<std::optional<LatestMemoryPreview>>> MemoryDao::watchL
 QCoro::Task<QList<PhotoWithAllMeanings>> MemoryDao::fetchAllMemories()
 {
     return m_db.run([](SqlConnection& c) {
-        const auto same = [](auto row) { return row; };
-        return groupRows<PhotoWithAllMeanings>(c, memoriesSql(QStringLiteral("LEFT OUTER JOIN"), {}), {}, same, same);
+        QList<PhotoWithAllMeanings> all;
+        forEachOfAllMemories(c, [&all](const PhotoWithAllMeanings& item) { all.append(item); });
+        return all;
     });
+}
+
+void MemoryDao::forEachOfAllMemories(SqlConnection& c, const std::function<void(const PhotoWithAllMeanings&)>& visit)
+{
+    // Ordered by photo first, so a photo's rows come together.
+    std::optional<PhotoWithAllMeanings> current;
+    c.select(memoriesSql(QStringLiteral("LEFT OUTER JOIN"), {}), {}, [&](const SqlRow& r) {
+        const qint64 id = r.integer(1);
+        if (!current || current->photo.id != id) {
+            if (current)
+                visit(*current);
+            current = PhotoWithAllMeanings{rows::photo(r), {}};
+        }
+        if (!r.isNull(rows::kPhotoColumnCount + 1))
+            current->meanings.append(rows::meaning(r, rows::kPhotoColumnCount));
+    });
+    if (current)
+        visit(*current);
 }
 
 QCoro::Task<> MemoryDao::resetAllSyncRecords()

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,9 @@ public:
     [[nodiscard]] std::unique_ptr<LiveQuery<std::optional<LatestMemoryPreview>>> watchLatestMemoryPreview();
     // Every photo, with or without meanings, as raw rows.
     [[nodiscard]] QCoro::Task<QList<PhotoWithAllMeanings>> fetchAllMemories();
+    // The same photos in the same order, one at a time, inside a job: for
+    // writing a whole store out without holding it.
+    static void forEachOfAllMemories(SqlConnection& c, const std::function<void(const PhotoWithAllMeanings&)>& visit);
     [[nodiscard]] QCoro::Task<> resetAllSyncRecords();
 
 private:

@@ -1,7 +1,7 @@
 #include "features/settings/application/settings_page_model.h"
 
-#include "core/context/app_context.h"
 #include "core/config/app_config.h"
+#include "core/context/app_context.h"
 #include "core/database/app_database.h"
 #include "core/photo/folder_access_grants.h"
 #include "core/photo/photo_image_provider.h"
@@ -70,10 +70,11 @@ void SettingsPageModel::useContext(const AppContext& context)
     m_services.preferences = platform.preferences();
     if (m_services.layoutPreference) {
         connect(m_services.layoutPreference, &DetailLayoutPreference::changed, this, &SettingsPageModel::layoutChanged);
-        fireAndForget("settings: layout preference", [preference = QPointer(m_services.layoutPreference)]() -> QCoro::Task<> {
-            if (preference)
-                co_await preference->load();
-        });
+        fireAndForget(
+            "settings: layout preference", [preference = QPointer(m_services.layoutPreference)]() -> QCoro::Task<> {
+                if (preference)
+                    co_await preference->load();
+            });
     }
 }
 

@@ -22,7 +22,10 @@ Page {
             if (root.StackView.status !== StackView.Active)
                 return
             root.relinkFolder = folder
-            AppModals.showPlatformModal(relinkDialog, root, { desktopConstraints: { maxWidth: 460 } })
+            AppModals.showPlatformModal(relinkDialog, root, {
+                barrierColor: Theme.dialogScrim,
+                desktopConstraints: { maxWidth: 460 }
+            })
         }
     }
 
@@ -76,6 +79,7 @@ Page {
     function chooseLayout() {
         AppModals.showPlatformModal(layoutChooser, root, {
             backgroundColor: Theme.pageBackground,
+            barrierColor: Theme.dialogScrim,
             showDesktopCloseButton: true,
             desktopConstraints: { maxWidth: 360 }
         }).then(choice => {
