@@ -9,7 +9,7 @@ bool AppFonts::registerAssetFonts()
 {
     static const bool ok = [] {
         bool all = true;
-        for (const char* file : {"KleeOne-Regular.woff2", "KleeOne-SemiBold.woff2", "ZenKurenaido-Regular.woff2"}) {
+        for (const char* file : {"KleeOne-Regular.ttf", "KleeOne-SemiBold.ttf", "ZenKurenaido-Regular.ttf"}) {
             const QString path = QStringLiteral(":/Velmora/assets/fonts/") + QLatin1String(file);
             all = QFontDatabase::addApplicationFont(path) >= 0 && all;
         }
