@@ -12,18 +12,29 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
+#include <QJsonValue>
+#include <QPair>
 #include <cstdio>
 
 using namespace velmora;
 
 namespace {
 
-void printLine(const QJsonObject& object)
+// Members in the order given (QJsonObject would sort them), values as JSON.
+void printLine(const QList<QPair<const char*, QJsonValue>>& members)
 {
-    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).constData(), stdout);
-    std::fputc('\n', stdout);
+    QByteArray line = "{";
+    for (const auto& [key, value] : members) {
+        if (line.size() > 1)
+            line += ',';
+        // A one-element array writes any value with JSON's escapes; its brackets go.
+        const QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        line += '"' + QByteArray(key) + "\":" + json.mid(1, json.size() - 2);
+    }
+    line += "}\n";
+    std::fputs(line.constData(), stdout);
 }
 
 QString outcomeName(RelinkOutcome::Kind kind)
@@ -95,17 +106,16 @@ int main(int argc, char* argv[])
         photos, folder, [](const QStringList& paths) { return readPhotoFactsSync(paths); }, never);
     if (!outcome)
         return 1;
-    printLine({{QStringLiteral("outcome"), outcomeName(outcome->kind)},
-        {QStringLiteral("complete"), outcome->report.complete},
-        {QStringLiteral("unreadable"), outcome->report.unreadable}});
+    printLine({{"outcome", QJsonValue(outcomeName(outcome->kind))}, {"complete", QJsonValue(outcome->report.complete)},
+        {"unreadable", QJsonValue(outcome->report.unreadable)}});
     for (const RelinkMatch& match : outcome->plan.matches) {
-        printLine({{QStringLiteral("photoId"), match.photoId}, {QStringLiteral("oldPath"), match.oldPath},
-            {QStringLiteral("newPath"), match.newPath},
-            {QStringLiteral("confidence"),
-                match.confidence == RelinkConfidence::certain ? QStringLiteral("certain")
-                                                              : QStringLiteral("probable")}});
+        printLine({{"photoId", QJsonValue(match.photoId)}, {"oldPath", QJsonValue(match.oldPath)},
+            {"newPath", QJsonValue(match.newPath)},
+            {"confidence",
+                QJsonValue(match.confidence == RelinkConfidence::certain ? QStringLiteral("certain")
+                                                                         : QStringLiteral("probable"))}});
     }
     for (const LostPhoto& photo : outcome->plan.unmatched)
-        printLine({{QStringLiteral("photoId"), photo.photoId}, {QStringLiteral("unmatched"), true}});
+        printLine({{"photoId", QJsonValue(photo.photoId)}, {"unmatched", QJsonValue(true)}});
     return 0;
 }
