@@ -60,8 +60,14 @@ QCoro::Task<> exportDiaryFile(QString database, QString target)
     if (!QFileInfo(database).isFile())
         throw AppError(QStringLiteral("no diary at %1").arg(database));
     AppDatabase store(database, prepareReadOnlyDiary);
-    // Streamed from the rows to the file in pieces: a large diary is never
-    // held whole, as rows or as text.
+    co_await writeDiaryExport(store, std::move(target));
+}
+
+QCoro::Task<> writeDiaryExport(AppDatabase& store, QString target)
+{
+    // Streamed from the rows to the file in pieces on the store's worker: a
+    // large diary is never held whole, as rows or as text, and the window
+    // never waits on the disk.
     auto job = store.run([target](SqlConnection& c) {
         AtomicFileWriter file(target);
         ExportJsonWriter json(true);

@@ -17,4 +17,10 @@ void prepareReadOnlyDiary(sqlite3* db);
 // never created, upgraded or written.
 [[nodiscard]] QCoro::Task<> exportDiaryFile(QString database, QString target);
 
+class AppDatabase;
+
+// Writes the backup file of the open store to `target` in one atomic step,
+// reading and writing on the store's worker. AppError when it cannot.
+[[nodiscard]] QCoro::Task<> writeDiaryExport(AppDatabase& store, QString target);
+
 } // namespace velmora

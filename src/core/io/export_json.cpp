@@ -228,13 +228,11 @@ QByteArray ExportJsonWriter::finishUtf8()
 
 QString exportJsonText(const QList<PhotoWithAllMeanings>& photos)
 {
-    QString out;
-    for (qsizetype i = 0; i < photos.size(); ++i) {
-        out += i == 0 ? QLatin1String("[\n") : QLatin1String(",\n");
-        appendPhoto(out, photos.at(i));
-    }
-    out += photos.isEmpty() ? QLatin1String("[]") : QLatin1String("\n]");
-    return out;
+    // Through the writer the backup itself uses, so the two cannot drift.
+    ExportJsonWriter json(false);
+    for (const PhotoWithAllMeanings& item : photos)
+        json.add(item);
+    return QString::fromUtf8(json.finishUtf8());
 }
 
 QString withUtf8Bom(const QString& text)

@@ -6,20 +6,6 @@
 
 namespace velmora {
 
-namespace {
-
-// Files of these kinds that give no size were not readable; others (HEIF,
-// TIFF) may simply have no size the header readers know.
-bool countsWhenUnreadable(const QString& path)
-{
-    static const QStringList counted{QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("jpeg"),
-        QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("webp")};
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot >= 0 && counted.contains(path.mid(dot + 1).toLower());
-}
-
-} // namespace
-
 QList<PhotoFileFacts> readPhotoFactsSync(const QStringList& paths, const std::atomic<bool>* cancelled)
 {
     return QtConcurrent::blockingMapped<QList<PhotoFileFacts>>(paths, [cancelled](const QString& path) {
@@ -52,7 +38,9 @@ RelinkScanResult scanFolderForRelink(
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const PhotoFileFacts fact = i < facts.size() ? facts.at(i) : PhotoFileFacts{};
         const QString& path = paths.at(i);
-        if (fact.pixelSize.width() <= 0 && countsWhenUnreadable(path))
+        // Kinds whose header always gives a size were not readable; HEIF and
+        // TIFF may simply have none the header readers know.
+        if (fact.pixelSize.width() <= 0 && isPixelSizeReadable(path))
             ++result.report.unreadable;
         FoundFile file;
         file.path = path;

@@ -1,10 +1,7 @@
 #include "features/settings/application/settings_export_service.h"
 
 #include "core/database/app_database.h"
-#include "core/database/daos/memory_dao.h"
-#include "core/io/atomic_write.h"
-#include "core/io/export_json.h"
-#include "core/models/memory_item.h"
+#include "core/io/diary_export.h"
 #include "core/platform/file_picker.h"
 #include "core/utils/app_error.h"
 
@@ -28,7 +25,7 @@ SettingsExportService::SettingsExportService(AppDatabase& database, FilePicker* 
 {
 }
 
-QCoro::Task<bool> SettingsExportService::saveToPickedPath(QString json)
+QCoro::Task<std::optional<QString>> SettingsExportService::pickTarget()
 {
     if (!m_picker)
         throw StateError(QStringLiteral("no save panel"));
@@ -36,19 +33,19 @@ QCoro::Task<bool> SettingsExportService::saveToPickedPath(QString json)
     const std::optional<QString> chosen = co_await m_picker->chooseSaveLocation(
         QStringLiteral("データを保存"), QStringLiteral("velmora_export.json"), extensions);
     if (!chosen)
-        co_return false;
-    const QString path
-        = exportTargetPath(*chosen, [](const QString& candidate) { return QFileInfo::exists(candidate); });
-    writeStringAtomically(path, withUtf8Bom(json));
-    co_return true;
+        co_return std::nullopt;
+    co_return exportTargetPath(*chosen, [](const QString& candidate) { return QFileInfo::exists(candidate); });
 }
 
 QCoro::Task<SettingsExportService::Outcome> SettingsExportService::exportAll()
 {
     try {
-        const QList<PhotoWithAllMeanings> photos = co_await m_database.memoryDao().fetchAllMemories();
-        const bool written = co_await saveToPickedPath(exportJsonText(photos));
-        co_return written ? Outcome::Written : Outcome::Cancelled;
+        const std::optional<QString> target = co_await pickTarget();
+        if (!target)
+            co_return Outcome::Cancelled;
+        // The same writer as `velmora --export`, so both give the same bytes.
+        co_await writeDiaryExport(m_database, *target);
+        co_return Outcome::Written;
     } catch (const std::exception&) {
         co_return Outcome::Failed;
     }

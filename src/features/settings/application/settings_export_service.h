@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace velmora {
 
@@ -22,17 +23,16 @@ public:
 
     SettingsExportService(AppDatabase& database, FilePicker* picker);
 
-    // Asks where, then writes `json` with a byte order mark there in one step.
-    // True when written, false when cancelled; AppError when the write failed.
-    [[nodiscard]] QCoro::Task<bool> saveToPickedPath(QString json);
-
-    // Reads the diary as it is now, asks where and writes it.
+    // Asks where, then writes the diary as it is then, off the window's thread.
     [[nodiscard]] QCoro::Task<Outcome> exportAll();
 
     // What the screen says afterwards; nothing for a cancel.
     [[nodiscard]] static QString messageOf(Outcome outcome);
 
 private:
+    // The path for the save panel's answer (see exportTargetPath); nothing when cancelled.
+    [[nodiscard]] QCoro::Task<std::optional<QString>> pickTarget();
+
     AppDatabase& m_database;
     FilePicker* m_picker;
 };

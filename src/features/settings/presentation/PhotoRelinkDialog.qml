@@ -68,8 +68,7 @@ Item {
             objectName: "relinkMessage"
             visible: !root.busy
             width: parent.width
-            text: relink.message !== "" || relink.stage !== PhotoRelinkDialogModel.Failed
-                  ? relink.message : "繋ぎ直せませんでした。もう一度お試しください。"
+            text: relink.message
             font: AppFonts.body(AppDimensions.desktop ? 20 : 12)
             color: Theme.darkText
             wrapMode: Text.Wrap
