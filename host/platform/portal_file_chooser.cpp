@@ -158,7 +158,8 @@ QCoro::Task<uint> PortalFileChooser::version()
 QCoro::Task<PortalFileChooser::Answer> PortalFileChooser::openFolder(QWindow* parent, QString title)
 {
     // Choosing folders came with version 3 of the interface.
-    if (co_await version() < 3)
+    const uint interfaceVersion = co_await version();
+    if (interfaceVersion < 3)
         co_return Answer{};
     const QVariantMap options{{QStringLiteral("directory"), true}, {QStringLiteral("modal"), true}};
     co_return co_await request(parent, kOpenFile, title, options);
@@ -167,7 +168,8 @@ QCoro::Task<PortalFileChooser::Answer> PortalFileChooser::openFolder(QWindow* pa
 QCoro::Task<PortalFileChooser::Answer> PortalFileChooser::openFile(
     QWindow* parent, QString title, QStringList extensions)
 {
-    if (co_await version() < 1)
+    const uint interfaceVersion = co_await version();
+    if (interfaceVersion < 1)
         co_return Answer{};
     QVariantMap options{{QStringLiteral("modal"), true}};
     if (!extensions.isEmpty())
@@ -178,7 +180,8 @@ QCoro::Task<PortalFileChooser::Answer> PortalFileChooser::openFile(
 QCoro::Task<PortalFileChooser::Answer> PortalFileChooser::saveFile(
     QWindow* parent, QString title, QString suggestedName, QStringList extensions)
 {
-    if (co_await version() < 1)
+    const uint interfaceVersion = co_await version();
+    if (interfaceVersion < 1)
         co_return Answer{};
     QVariantMap options{{QStringLiteral("modal"), true}, {QStringLiteral("current_name"), suggestedName}};
     if (!extensions.isEmpty())

@@ -13,7 +13,17 @@ StackView {
     }
 
     function pushEntry(entry, transition) {
-        root.push(pageUrl(entry), { route: entry }, transition)
+        const page = root.push(pageUrl(entry), { route: entry }, transition)
+        // Screens that keep the cloud copy in step carry a reconcile host for their lifetime.
+        if (page && entry.autoReconcile)
+            reconcileHost.createObject(page, { runOnStart: entry.reconcileAfterFirstFrame })
+    }
+
+    Component {
+        id: reconcileHost
+        AutoReconcileHost {
+            onNotifySuccess: message => AppFeedback.showSuccessSnackBar(message)
+        }
     }
 
     function rebuild() {

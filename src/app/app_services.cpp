@@ -1,7 +1,9 @@
 #include "app/app_services.h"
 
 #include "app/router/route_table.h"
+#include "core/account/account_services.h"
 #include "core/database/app_database.h"
+#include "core/database/daos/memory_dao.h"
 #include "core/maintenance/startup_maintenance.h"
 #include "core/navigation/onboarding_complete_provider.h"
 #include "core/navigation/router.h"
@@ -30,6 +32,10 @@ AppServices::AppServices(PlatformRegistry& platform, AppConfig config, QObject* 
     , m_addMeaningAppend(new AddMeaningAppendNotifier(*m_addMeaningRepository, this))
     , m_detailLayoutPreference(new DetailLayoutPreference(platform.preferences(), this))
     , m_photoRelink(new PhotoRelinkService(*m_database, {}, this))
+    , m_account(new AccountServices(
+          {m_config.apiBaseUrl, platform.keychain(), platform.preferences(),
+              [database = m_database]() -> QCoro::Task<> { co_await MemoryDao(*database).resetAllSyncRecords(); }},
+          this))
 {
     m_onboarding->refresh();
 }
@@ -40,7 +46,8 @@ QObject* AppServices::sharedObject(const QMetaObject& type) const
 {
     for (QObject* service : {static_cast<QObject*>(m_addMeaningSave), static_cast<QObject*>(m_addMeaningAppend),
              static_cast<QObject*>(m_detailLayoutPreference), static_cast<QObject*>(m_startupMaintenance),
-             static_cast<QObject*>(m_browserLauncher), static_cast<QObject*>(m_photoRelink)}) {
+             static_cast<QObject*>(m_browserLauncher), static_cast<QObject*>(m_photoRelink),
+             static_cast<QObject*>(m_account)}) {
         if (service->metaObject()->inherits(&type))
             return service;
     }

@@ -20,6 +20,7 @@ class AddMeaningSaveNotifier;
 class AddMeaningAppendNotifier;
 class DetailLayoutPreference;
 class PhotoRelinkService;
+class AccountServices;
 
 // The composition root: every long-lived service of the app, wired by
 // constructor, and the context that screens reach them through.
@@ -37,6 +38,7 @@ public:
     // Closed with these services.
     [[nodiscard]] AppDatabase* database() const override { return m_database; }
     [[nodiscard]] StartupMaintenance* startupMaintenance() const { return m_startupMaintenance; }
+    [[nodiscard]] AccountServices* account() const { return m_account; }
     [[nodiscard]] const Clock& clock() const override { return m_clock; }
     [[nodiscard]] const LaunchOptions& launchOptions() const override { return m_launchOptions; }
     void setLaunchOptions(const LaunchOptions& options) { m_launchOptions = options; }
@@ -57,6 +59,7 @@ private:
     AddMeaningAppendNotifier* m_addMeaningAppend;
     DetailLayoutPreference* m_detailLayoutPreference;
     PhotoRelinkService* m_photoRelink;
+    AccountServices* m_account;
     SystemClock m_clock;
     LaunchOptions m_launchOptions;
 };

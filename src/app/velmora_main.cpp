@@ -4,10 +4,12 @@
 #include "app/app_ui.h"
 #include "app/dev_options.h"
 #include "app/startup_sequence.h"
+#include "core/account/account_services.h"
 #include "core/maintenance/startup_maintenance.h"
 #include "core/navigation/router.h"
 #include "core/platform/platform_registry.h"
 #include "core/platform/window_manager.h"
+#include "core/utils/fire_and_forget.h"
 #include "core/utils/local_time_zone.h"
 
 #include <QGuiApplication>
@@ -87,7 +89,11 @@ int velmoraMain(QGuiApplication& app, PlatformRegistry& platform)
     services.setLaunchOptions(LaunchOptions{devOptions.onboardingPage});
     StartupMaintenance* maintenance = services.startupMaintenance();
     // The same explanation the window shows, for a start from a terminal or a log.
-    QObject::connect(maintenance, &StartupMaintenance::finishedChanged, maintenance, [maintenance] {
+    QObject::connect(maintenance, &StartupMaintenance::finishedChanged, maintenance, [maintenance, &services] {
+        // A store that cannot be used is never written, not even to finish a deletion's clean-up.
+        AccountServices* account = services.account();
+        fireAndForget(
+            "account start", [account, writable = !maintenance->storeUnusable()] { return account->start(writable); });
         if (maintenance->storeUnusable()) {
             std::fprintf(stderr, "velmora: %s\n%s\n(%s)\n", qUtf8Printable(maintenance->problemTitle()),
                 qUtf8Printable(maintenance->problemText()), qUtf8Printable(maintenance->error()));

@@ -27,11 +27,16 @@ QString AppConfig::privacyPolicyUrl() const
     return base + QStringLiteral("/privacy");
 }
 
+bool isLoopbackHost(const QString& host)
+{
+    static const QStringList loopback
+        = {QStringLiteral("localhost"), QStringLiteral("127.0.0.1"), QStringLiteral("::1")};
+    return loopback.contains(host.toLower());
+}
+
 bool isLocalHost(const QString& host)
 {
-    static const QStringList local
-        = {QStringLiteral("localhost"), QStringLiteral("127.0.0.1"), QStringLiteral("10.0.2.2"), QStringLiteral("::1")};
-    return local.contains(host.toLower());
+    return isLoopbackHost(host) || host == QLatin1String("10.0.2.2");
 }
 
 QString releaseUrlProblem(const QString& value)

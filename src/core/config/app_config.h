@@ -18,7 +18,10 @@ struct AppConfig {
     [[nodiscard]] QString privacyPolicyUrl() const;
 };
 
-// True for hosts that point back at the user's own machine.
+// True for the loopback names: the only hosts a token may reach over plain http.
+[[nodiscard]] bool isLoopbackHost(const QString& host);
+// True for hosts a release build must not point at: the loopback names and the
+// address a phone emulator uses for its host.
 [[nodiscard]] bool isLocalHost(const QString& host);
 
 // The problem text of one setting, or an empty string when it is fine.

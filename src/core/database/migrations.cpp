@@ -15,6 +15,16 @@ std::string createIfMissing(std::string_view table)
     return schema::createTableSql(schema::table(table), table, true);
 }
 
+// Lookup indexes for one step's set operations, dropped again before the step
+// ends. Without them each correlated subquery scans the whole table once per
+// row, and an upgrade of a big store grows with the square of its rows.
+constexpr const char* kStepIndexes[][2] = {
+    {"upgrade_photos_asset_id", "photos(asset_id)"},
+    {"upgrade_photos_local_path", "photos(local_path)"},
+    {"upgrade_passed_asset_id", "passed_photos(asset_id)"},
+    {"upgrade_passed_local_path", "passed_photos(local_path)"},
+};
+
 } // namespace
 
 void SchemaMigrator::runMigrations(int from, int to)
@@ -55,7 +65,7 @@ void SchemaMigrator::runStep(int from)
     case 5:
         exec(createIfMissing("passed_photos"));
         if (tableExists("skip_status"))
-            copyPassedPhotosOutOfSkipStatus();
+            withStepIndexes([this] { copyPassedPhotosOutOfSkipStatus(); });
         exec("DROP TABLE IF EXISTS skip_logs");
         exec("DROP TABLE IF EXISTS skip_status");
         break;
@@ -68,7 +78,7 @@ void SchemaMigrator::runStep(int from)
         exec(createIfMissing("period_visit_status"));
         break;
     case 8:
-        mergeDuplicatePhotos();
+        withStepIndexes([this] { mergeDuplicatePhotos(); });
         exec(schema::kCreatePhotosAssetIdIndex);
         exec(schema::kCreatePhotosLocalPathIndex);
         break;
@@ -80,7 +90,7 @@ void SchemaMigrator::runStep(int from)
             rebuildTable("passed_photos");
         // Earlier desktop versions kept the file path of a passed photo in asset_id.
         exec("UPDATE passed_photos SET local_path = asset_id, asset_id = NULL WHERE asset_id IS NOT NULL");
-        collapseDuplicatePassedPaths();
+        withStepIndexes([this] { collapseDuplicatePassedPaths(); });
         createPartialUniqueIndexes();
         break;
     case 11:
@@ -108,6 +118,21 @@ void SchemaMigrator::runStep(int from)
     default:
         break; // no step
     }
+}
+
+void SchemaMigrator::withStepIndexes(const std::function<void()>& work)
+{
+    for (const auto& [name, target] : kStepIndexes) {
+        // passed_photos may lack a column in old versions; such an index is simply not needed.
+        const std::string_view on(target);
+        const std::string table(on.substr(0, on.find('(')));
+        const std::string column(on.substr(on.find('(') + 1, on.size() - on.find('(') - 2));
+        if (tableExists(table) && columnExists(table, column))
+            exec(std::string("CREATE INDEX IF NOT EXISTS ") + name + " ON " + target);
+    }
+    work();
+    for (const auto& [name, target] : kStepIndexes)
+        exec(std::string("DROP INDEX IF EXISTS ") + name);
 }
 
 void SchemaMigrator::copyPassedPhotosOutOfSkipStatus()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ public:
 
 private:
     void runStep(int from);
+    // Runs work with lookup indexes on the columns the old-data merges match on.
+    void withStepIndexes(const std::function<void()>& work);
     void mergeDuplicatePhotos();
     void copyPassedPhotosOutOfSkipStatus();
     void collapseDuplicatePassedPaths();

@@ -36,7 +36,8 @@ QVariantMap entryToMap(const Router::Entry& e)
         {QStringLiteral("pattern"), e.match.pattern}, {QStringLiteral("screen"), e.match.screen},
         {QStringLiteral("page"), e.match.page}, {QStringLiteral("params"), e.match.params},
         {QStringLiteral("query"), queryMap(e.match.query)}, {QStringLiteral("extra"), e.extra},
-        {QStringLiteral("key"), e.key}};
+        {QStringLiteral("key"), e.key}, {QStringLiteral("autoReconcile"), e.match.autoReconcile},
+        {QStringLiteral("reconcileAfterFirstFrame"), e.match.reconcileAfterFirstFrame}};
 }
 
 QString fillPattern(const QString& pattern, const QVariantMap& params)

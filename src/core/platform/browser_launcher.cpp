@@ -13,7 +13,9 @@ BrowserLauncher::BrowserLauncher(UrlOpener* opener, QObject* parent)
 
 QCoro::Task<> BrowserLauncher::launch(QUrl url)
 {
-    const bool opened = m_opener && co_await m_opener->openUrl(url);
+    bool opened = false;
+    if (m_opener)
+        opened = co_await m_opener->openUrl(url);
     if (!opened)
         throw StateError(QStringLiteral("ブラウザを起動できませんでした: ") + url.toString());
 }

@@ -158,6 +158,10 @@ class Theme : public QObject {
     Q_PROPERTY(QColor detailFadedInk MEMBER m_detailFadedInk CONSTANT)
     Q_PROPERTY(QColor detailPasteCard MEMBER m_detailPasteCard CONSTANT)
     Q_PROPERTY(QColor detailShadow MEMBER m_detailShadow CONSTANT)
+    // Account deletion: the one destructive action of the settings screen.
+    Q_PROPERTY(QColor dangerInk MEMBER m_dangerInk CONSTANT)
+    Q_PROPERTY(QColor dangerCardBorder MEMBER m_dangerCardBorder CONSTANT)
+    Q_PROPERTY(QColor dangerCardBackground MEMBER m_dangerCardBackground CONSTANT)
     Q_PROPERTY(qreal detailStampRadians MEMBER m_detailStampRadians CONSTANT)
     Q_PROPERTY(int detailRevealMs MEMBER m_detailRevealMs CONSTANT)
     Q_PROPERTY(int detailIndicatorMs MEMBER m_detailIndicatorMs CONSTANT)
@@ -378,6 +382,9 @@ private:
     QColor m_detailFadedInk = QColor::fromRgba(0x664A3A2A);
     QColor m_detailPasteCard = QColor::fromRgba(0xFFF2E9D7);
     QColor m_detailShadow = QColor::fromRgba(0x2E000000);
+    QColor m_dangerInk = QColor::fromRgba(0xFF8C4A4A);
+    QColor m_dangerCardBorder = QColor::fromRgba(0x388C4A4A);
+    QColor m_dangerCardBackground = QColor::fromRgba(0x0D8C4A4A);
     qreal m_detailStampRadians = -0.12217304763960307; // −7°
     int m_detailRevealMs = 280;
     int m_detailIndicatorMs = 200;

@@ -24,7 +24,9 @@ namespace velmora {
 // initializer"), so build such a QVariantMap or list as a local first. A
 // lambda with captures written inside the co_await expression is destroyed
 // twice (heap corruption seen with a QString capture): make the task a named
-// local first, then co_await it.
+// local first, then co_await it. A co_await in an if condition
+// (`if (!co_await check())`) resumes into a broken frame once the awaited task
+// really suspends: await into a named local, then test it.
 template <class Work> void fireAndForget(const char* label, Work work)
 {
     [](const char* name, Work job) -> QCoro::Task<> {

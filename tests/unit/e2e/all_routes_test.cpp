@@ -1,5 +1,6 @@
 #include "app/router/route_table.h"
 #include "app_driver.h"
+#include "core/account/auto_reconcile.h"
 #include "core/navigation/router.h"
 
 #include <QQuickWindow>
@@ -65,4 +66,35 @@ TEST(AllRoutes, EveryPageLoadsWithoutQmlErrors)
             EXPECT_TRUE(lines.isEmpty()) << qPrintable(lines.join(QLatin1Char('\n')));
         }
     }
+}
+
+// Home and the bookshelf reconcile once after their first frame; the open
+// book carries a host that waits for the app to become active again; other
+// screens carry none.
+TEST(AllRoutes, ReconcileHostsWrapTheScreensTheTableNames)
+{
+    AppDriver app;
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    // Hosts belong to their page; pages hang in the item tree, not the object tree.
+    const std::function<void(QQuickItem*, QList<AutoReconcileHost*>&)> collect
+        = [&](QQuickItem* item, QList<AutoReconcileHost*>& found) {
+              found += item->findChildren<AutoReconcileHost*>(Qt::FindDirectChildrenOnly);
+              for (QQuickItem* child : item->childItems())
+                  collect(child, found);
+          };
+    const auto hosts = [&] {
+        QList<AutoReconcileHost*> found;
+        collect(app.window()->contentItem(), found);
+        return found;
+    };
+    ASSERT_TRUE(app.waitFor([&] { return hosts().size() == 1 && hosts().first()->runs() >= 1; }));
+    EXPECT_TRUE(hosts().first()->property("runOnStart").toBool());
+
+    app.services().router()->push(QStringLiteral("/settings"));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("settingsPage")));
+    app.settle(100);
+    EXPECT_EQ(hosts().size(), 1) << "settings carries none";
+    app.services().router()->go(QStringLiteral("/memories"));
+    ASSERT_TRUE(app.waitFor([&] { return hosts().size() == 2; }))
+        << hosts().size() << " hosts on " << qPrintable(app.topScreen());
 }

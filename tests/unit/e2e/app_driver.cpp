@@ -1,9 +1,11 @@
 #include "app_driver.h"
 
+#include "core/account/account_services.h"
 #include "core/config/app_config.h"
 #include "core/database/app_database.h"
 #include "core/maintenance/startup_maintenance.h"
 #include "core/navigation/router.h"
+#include "core/utils/fire_and_forget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +55,15 @@ AppDriver::AppDriver(const QByteArray& storeBytes)
     start(storeBytes);
 }
 
-void AppDriver::start(const std::optional<QByteArray>& storeBytes)
+AppDriver::AppDriver(const QString& apiBaseUrl, const std::function<void(FakePlatform&)>& prepare)
+{
+    AppConfig config = AppConfig::fromBuild();
+    config.apiBaseUrl = apiBaseUrl;
+    start(std::nullopt, config, prepare);
+}
+
+void AppDriver::start(
+    const std::optional<QByteArray>& storeBytes, AppConfig config, const std::function<void(FakePlatform&)>& prepare)
 {
     m_oldData = qgetenv("XDG_DATA_HOME");
     m_oldConfig = qgetenv("XDG_CONFIG_HOME");
@@ -68,9 +78,14 @@ void AppDriver::start(const std::optional<QByteArray>& storeBytes)
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(*storeBytes) == storeBytes->size());
     }
-    m_services = std::make_unique<AppServices>(m_platform->registry, AppConfig::fromBuild());
+    if (prepare)
+        prepare(*m_platform);
+    m_services = std::make_unique<AppServices>(m_platform->registry, std::move(config));
     if (storeBytes)
         m_services->startupMaintenance()->start();
+    // As the program does once the store is known to be usable.
+    AccountServices* account = m_services->account();
+    fireAndForget("account start", [account] { return account->start(true); });
     m_ui = std::make_unique<AppUi>(*m_services);
     QQuickWindow* w = window();
     w->resize(1200, 800);

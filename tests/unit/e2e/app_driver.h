@@ -21,6 +21,9 @@ public:
     // Starts as the app does over a store file holding `storeBytes`, with the
     // start-up maintenance run.
     explicit AppDriver(const QByteArray& storeBytes);
+    // Starts with the account service at apiBaseUrl, once `prepare` has set
+    // up the fake platform (tokens in the keychain, say).
+    AppDriver(const QString& apiBaseUrl, const std::function<void(FakePlatform&)>& prepare);
     ~AppDriver();
 
     [[nodiscard]] FakePlatform& platform() { return *m_platform; }
@@ -46,7 +49,8 @@ public:
     void shot(const QString& name);
 
 private:
-    void start(const std::optional<QByteArray>& storeBytes);
+    void start(const std::optional<QByteArray>& storeBytes, AppConfig config = AppConfig::fromBuild(),
+        const std::function<void(FakePlatform&)>& prepare = {});
     // The centre of the item once it stands still, in window coordinates.
     std::optional<QPointF> restingCentre(const QString& objectName);
     // Where to click the item, once far enough from the previous click.

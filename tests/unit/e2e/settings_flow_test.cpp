@@ -4,6 +4,7 @@
 #include "core/io/diary_export.h"
 #include "core/navigation/router.h"
 #include "seeded_store.h"
+#include "support/loopback_http_server.h"
 #include "support/photo_files.h"
 #include "support/test_async.h"
 
@@ -146,4 +147,49 @@ TEST(SettingsFlow, RelinksAMovedFolder)
     EXPECT_EQ(pathOf(db, lost), files.filePath(QStringLiteral("moved/2024/march/1.png")));
     ASSERT_TRUE(app.click(QStringLiteral("relinkClose")));
     ASSERT_TRUE(app.waitFor([&] { return app.find(QStringLiteral("photoRelinkDialog")) == nullptr; }));
+}
+
+// Signed in: the deletion card shows below the groups, asks first, and the
+// confirmed deletion reaches the service once and signs the user out here.
+TEST(SettingsFlow, DeletesTheAccountOnlyAfterAsking)
+{
+    LoopbackHttpServer server([](const RecordedRequest&) { return LoopbackHttpServer::send(204); });
+    const QString installation = QStringLiteral("00112233445566778899aabbccddeeff");
+    AppDriver app(server.baseUrl(), [&](FakePlatform& platform) {
+        platform.preferences.values.insert(QStringLiteral("installation_id"), installation);
+        platform.keychain.items.insert(QStringLiteral("velmora.auth.access"), QStringLiteral("a1"));
+        platform.keychain.items.insert(QStringLiteral("velmora.auth.refresh"), QStringLiteral("r1"));
+        platform.keychain.items.insert(QStringLiteral("velmora.auth.installation"), installation);
+    });
+    ASSERT_TRUE(openSettings(app));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("settingsDeleteAccountCard")));
+    app.shot(QStringLiteral("settings-account-1200"));
+    app.window()->resize(799, 800);
+    app.settle(300);
+    if (QQuickItem* content = app.find(QStringLiteral("settingsContent"))) {
+        content->setProperty("contentY", content->property("contentHeight").toReal() - content->height());
+        app.shot(QStringLiteral("settings-account-799"));
+        content->setProperty("contentY", 0);
+    }
+    app.window()->resize(1200, 800);
+    app.settle(300);
+
+    ASSERT_TRUE(app.click(QStringLiteral("settingsDeleteAccountCard")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("accountDeletionConfirm")));
+    app.shot(QStringLiteral("settings-account-confirm"));
+    ASSERT_TRUE(app.click(QStringLiteral("accountDeletionCancel")));
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("accountDeletionConfirm")); }));
+    app.settle(200);
+    EXPECT_TRUE(server.requests.isEmpty());
+
+    ASSERT_TRUE(app.click(QStringLiteral("settingsDeleteAccountCard")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("accountDeletionConfirmButton")));
+    ASSERT_TRUE(app.click(QStringLiteral("accountDeletionConfirmButton")));
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("settingsDeleteAccountCard")); }));
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.requests[0].method, "DELETE");
+    EXPECT_EQ(server.requests[0].path, "/api/accounts/me/");
+    EXPECT_FALSE(app.platform().keychain.items.contains(QStringLiteral("velmora.auth.access")));
+    EXPECT_FALSE(app.platform().preferences.values.contains(QStringLiteral("account_deletion_cleanup_pending")));
+    EXPECT_TRUE(app.find(QStringLiteral("settingsVersion")));
 }

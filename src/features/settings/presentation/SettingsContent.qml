@@ -4,7 +4,8 @@ import QtQuick.Controls.Basic
 import Velmora
 
 // The loaded settings: the data group and the operations group, side by side
-// from 900 wide, then the version. Pulling the list down reloads it.
+// from 900 wide, then account deletion (while signed in) and the version.
+// Pulling the list down reloads it.
 Flickable {
     id: root
     objectName: "settingsContent"
@@ -115,6 +116,8 @@ Flickable {
                 }
             }
         }
+
+        SettingsDeleteAccountSection { context: root }
 
         Item { width: 1; height: 20 }
         Text {
