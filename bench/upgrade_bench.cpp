@@ -3,8 +3,8 @@
 // the app does at start. Prints the median and spread of each size and how
 // the time grows from size to size: a linear upgrade grows by about the
 // ratio of the sizes.
-#include "process_bench.h"
 #include "core/database/schema.h"
+#include "process_bench.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,13 +46,14 @@ void buildStore(const QString& path, int photos)
         "INSERT INTO photos (client_photo_id, local_path, taken_at, width, height) VALUES (?, ?, ?, 4000, 3000)", -1,
         &photo, nullptr);
     sqlite3_stmt* meaning = nullptr;
-    sqlite3_prepare_v2(
-        db, "INSERT INTO meanings (photo_id, client_memory_id, body, mood) VALUES (?, ?, ?, 'happy')", -1, &meaning, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO meanings (photo_id, client_memory_id, body, mood) VALUES (?, ?, ?, 'happy')",
+        -1, &meaning, nullptr);
     for (int i = 1; i <= photos; ++i) {
         // One photo in a hundred is a second row of an earlier file: the upgrade merges them.
         const int file = i % 100 == 0 ? i - 50 : i;
         const std::string clientId = "c-" + std::to_string(i);
-        const std::string path = "/home/u/photos/" + std::to_string(file / 500) + "/IMG_" + std::to_string(file) + ".jpg";
+        const std::string path
+            = "/home/u/photos/" + std::to_string(file / 500) + "/IMG_" + std::to_string(file) + ".jpg";
         sqlite3_bind_text(photo, 1, clientId.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(photo, 2, path.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int64(photo, 3, 1600000000LL + i * 3600LL);
@@ -69,7 +70,8 @@ void buildStore(const QString& path, int photos)
     }
     sqlite3_finalize(photo);
     sqlite3_finalize(meaning);
-    exec(db, "INSERT INTO photo_statuses (asset_id, status) SELECT local_path, 'skipped' FROM photos WHERE id % 50 = 0");
+    exec(
+        db, "INSERT INTO photo_statuses (asset_id, status) SELECT local_path, 'skipped' FROM photos WHERE id % 50 = 0");
     exec(db, "COMMIT");
     sqlite3_close(db);
 }

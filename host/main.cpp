@@ -1,6 +1,7 @@
 #include "app/command_line_export.h"
 #include "app/velmora_main.h"
 #include "core/platform/platform_registry.h"
+#include "core/utils/process_memory.h"
 #include "platform/register_platform_services.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    velmora::configureProcessMemory();
     // The backup from a terminal or a timer: no window, no display.
     if (velmora::wantsCommandLineExport(argc, argv)) {
         QCoreApplication core(argc, argv);

@@ -9,12 +9,14 @@
 #include "core/presentation/tint_image_provider.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTranslator>
 
 void qml_register_types_Velmora();
@@ -52,8 +54,7 @@ AppUi::~AppUi()
 {
     // The engine may be kept alive by its pixmap reader; its decodes must not be.
     if (m_engine) {
-        if (auto* photos = dynamic_cast<PhotoImageProvider*>(
-                m_engine->imageProvider(QLatin1String(PhotoImageProvider::kProviderId))))
+        if (PhotoImageProvider* photos = PhotoImageProvider::of(m_engine.get()))
             photos->shutdown();
     }
     delete m_root;
@@ -66,8 +67,13 @@ void AppUi::configureEngine(QQmlEngine& engine, AppServices& services)
     engine.setUiLanguage(QStringLiteral("ja"));
     installJapanese();
     services.attachTo(&engine);
-    if (!engine.imageProvider(QLatin1String(PhotoImageProvider::kProviderId)))
-        engine.addImageProvider(QLatin1String(PhotoImageProvider::kProviderId), new PhotoImageProvider);
+    if (!engine.imageProvider(QLatin1String(PhotoImageProvider::kProviderId))) {
+        // Sized for the screen the app opens on: a few photos at display size.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize pixels = screen ? screen->size() * screen->devicePixelRatio() : QSize(1920, 1080);
+        engine.addImageProvider(
+            QLatin1String(PhotoImageProvider::kProviderId), new PhotoImageProvider(PhotoImageCache::budgetFor(pixels)));
+    }
     registerPresentationImageProviders(engine);
 }
 

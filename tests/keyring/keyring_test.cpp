@@ -88,7 +88,8 @@ TEST(KeychainAbsent, EveryCallFailsAndNothingIsWrittenInstead)
     SecretServiceKeychain keychain(kService);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_THROW(await(keychain.write(QStringLiteral("velmora.auth.access"), QStringLiteral("plain-fallback-probe")), 60000),
+    EXPECT_THROW(
+        await(keychain.write(QStringLiteral("velmora.auth.access"), QStringLiteral("plain-fallback-probe")), 60000),
         StateError);
     EXPECT_THROW(await(keychain.read(QStringLiteral("velmora.auth.access")), 60000), StateError);
     EXPECT_LT(clock.elapsed(), 60000);

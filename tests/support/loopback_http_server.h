@@ -24,8 +24,8 @@ struct RecordedRequest {
 struct ScriptedReply {
     enum class Mode { Send, StallHead, StallBody, Close };
     Mode mode = Mode::Send;
-    QByteArray raw{};   // the whole answer for Send; the head and first bytes for StallBody
-    int delayMs = 0;    // before answering
+    QByteArray raw{}; // the whole answer for Send; the head and first bytes for StallBody
+    int delayMs = 0; // before answering
 };
 
 // An HTTP/1.1 server on 127.0.0.1 that answers each request as the test's

@@ -38,9 +38,11 @@ QCoro::Task<std::pair<bool, bool>> AccountDeletionService::cleanUp(const SyncGat
     TokenStore* tokens = m_services.tokens;
     QPointer<PreferencesStore> preferences = m_preferences;
 
-    const std::function<QCoro::Task<>()> reset = [gate, pass]() -> QCoro::Task<> { co_await gate->resetSyncRecords(pass); };
+    const std::function<QCoro::Task<>()> reset
+        = [gate, pass]() -> QCoro::Task<> { co_await gate->resetSyncRecords(pass); };
     const bool resetDone = co_await step("resetSyncRecords", reset);
-    const std::function<QCoro::Task<>()> clearName = [tokens]() -> QCoro::Task<> { co_await tokens->clearLastUsername(); };
+    const std::function<QCoro::Task<>()> clearName
+        = [tokens]() -> QCoro::Task<> { co_await tokens->clearLastUsername(); };
     const bool nameCleared = co_await step("clearLastUsername", clearName);
     const bool signedOut = co_await step("signOut", m_services.signOut);
     const bool all = resetDone && nameCleared && signedOut;
@@ -73,8 +75,8 @@ QCoro::Task<AccountDeletionResult> AccountDeletionService::deleteAccount()
         };
         co_await step("markPending", markPending);
         const auto [signedOut, all] = co_await cleanUp(&pass);
-        result = {all ? AccountDeletionOutcome::Completed : AccountDeletionOutcome::CompletedWithPendingCleanup,
-            signedOut};
+        result = {
+            all ? AccountDeletionOutcome::Completed : AccountDeletionOutcome::CompletedWithPendingCleanup, signedOut};
     };
     try {
         co_await m_services.gate->serialized(operation);
@@ -100,9 +102,8 @@ QCoro::Task<bool> AccountDeletionService::finishPendingCleanup()
     if (!pending)
         co_return true;
     bool all = false;
-    const SyncCoordinator::Operation operation = [this, &all](const SyncGatePass& pass) -> QCoro::Task<> {
-        all = (co_await cleanUp(&pass)).second;
-    };
+    const SyncCoordinator::Operation operation
+        = [this, &all](const SyncGatePass& pass) -> QCoro::Task<> { all = (co_await cleanUp(&pass)).second; };
     try {
         co_await m_services.gate->serialized(operation);
     } catch (const std::exception& e) {

@@ -29,13 +29,13 @@ AccountServices::AccountServices(Setup setup, QObject* parent)
     , m_reconcile(new AutoReconcileRunner(m_auth, this))
 {
     QPointer<AuthController> auth = m_auth;
-    m_deletion = std::make_unique<AccountDeletionService>(AccountDeletionService::Services{
-        m_api.get(), m_sync, m_tokens.get(),
-        [auth]() -> QCoro::Task<> {
-            if (auth)
-                co_await auth->logout();
-        },
-        setup.preferences});
+    m_deletion
+        = std::make_unique<AccountDeletionService>(AccountDeletionService::Services{m_api.get(), m_sync, m_tokens.get(),
+            [auth]() -> QCoro::Task<> {
+                if (auth)
+                    co_await auth->logout();
+            },
+            setup.preferences});
 }
 
 AccountServices::~AccountServices() = default;

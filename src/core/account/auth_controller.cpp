@@ -6,7 +6,6 @@
 #include "core/account/token_store.h"
 #include "core/utils/fire_and_forget.h"
 
-
 namespace velmora {
 
 AuthController::AuthController(TokenStore& store, const AuthApiClient& api, QObject* parent)
@@ -140,9 +139,8 @@ QCoro::Task<> AuthController::logout()
     if (!access || !refresh)
         co_return;
     const AuthApiClient* api = &m_api;
-    fireAndForget("sign-out at the service", [api, access = *access, refresh = *refresh]() -> QCoro::Task<> {
-        co_await api->logout(access, refresh);
-    });
+    fireAndForget("sign-out at the service",
+        [api, access = *access, refresh = *refresh]() -> QCoro::Task<> { co_await api->logout(access, refresh); });
 }
 
 } // namespace velmora

@@ -1,5 +1,8 @@
 #include "core/photo/photo_image_provider.h"
 
+#include <QQmlEngine>
+#include <algorithm>
+
 #include "core/photo/regular_file.h"
 
 #include <QFile>
@@ -233,16 +236,39 @@ void PhotoImageCache::clear()
     m_images.clear();
 }
 
+qsizetype PhotoImageCache::budgetFor(QSize screenPixels)
+{
+    const qsizetype screen = qsizetype(qMax(0, screenPixels.width())) * qMax(0, screenPixels.height()) * 4;
+    return std::clamp<qsizetype>(screen * 6, kMinBytes, kMaxBytes);
+}
+
+qsizetype PhotoImageCache::maxBytes()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_images.maxCost();
+}
+
 qsizetype PhotoImageCache::count()
 {
     QMutexLocker lock(&m_mutex);
     return m_images.count();
 }
 
-PhotoImageProvider::PhotoImageProvider()
-    : m_cache(std::make_shared<PhotoImageCache>())
+PhotoImageProvider::PhotoImageProvider(qsizetype cacheBytes)
+    : m_cache(std::make_shared<PhotoImageCache>(cacheBytes))
 {
     m_pool.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
+}
+
+PhotoImageProvider* PhotoImageProvider::of(QQmlEngine* engine)
+{
+    return engine ? dynamic_cast<PhotoImageProvider*>(engine->imageProvider(QLatin1String(kProviderId))) : nullptr;
+}
+
+void PhotoImageProvider::releaseDecodedPhotos(QQmlEngine* engine)
+{
+    if (PhotoImageProvider* photos = of(engine))
+        photos->clearCache();
 }
 
 PhotoImageProvider::~PhotoImageProvider()

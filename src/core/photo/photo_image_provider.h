@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QQuickAsyncImageProvider>
 #include <QThreadPool>
+
+class QQmlEngine;
 #include <memory>
 
 namespace velmora {
@@ -13,7 +15,15 @@ namespace velmora {
 // provider's workers; clear() empties it (the settings' "clear image cache").
 class PhotoImageCache {
 public:
-    explicit PhotoImageCache(qsizetype maxBytes = 192LL << 20);
+    static constexpr qsizetype kMinBytes = 32LL << 20;
+    static constexpr qsizetype kMaxBytes = 192LL << 20;
+
+    explicit PhotoImageCache(qsizetype maxBytes = kMaxBytes);
+    // What a screen of this many device pixels shows at once: the current
+    // photo and two either side at display size, and one more screenful of
+    // small covers; between kMinBytes and kMaxBytes.
+    [[nodiscard]] static qsizetype budgetFor(QSize screenPixels);
+    [[nodiscard]] qsizetype maxBytes();
     [[nodiscard]] std::optional<QImage> find(const QString& key);
     void insert(const QString& key, const QImage& image);
     void clear();
@@ -32,8 +42,13 @@ class PhotoImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* kProviderId = "photo";
 
-    PhotoImageProvider();
+    explicit PhotoImageProvider(qsizetype cacheBytes = PhotoImageCache::kMaxBytes);
     ~PhotoImageProvider() override;
+
+    // The provider of this engine, or null.
+    [[nodiscard]] static PhotoImageProvider* of(QQmlEngine* engine);
+    // Empties the decoded photos of this engine's provider, if it has one.
+    static void releaseDecodedPhotos(QQmlEngine* engine);
 
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
 

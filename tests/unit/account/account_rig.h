@@ -49,7 +49,8 @@ struct AccountRig {
     // Tokens stored by this installation, as a sign-in would leave them.
     void signIn(const QString& access, const QString& refresh)
     {
-        preferences.values.insert(QStringLiteral("installation_id"), QStringLiteral("0123456789abcdef0123456789abcdef"));
+        preferences.values.insert(
+            QStringLiteral("installation_id"), QStringLiteral("0123456789abcdef0123456789abcdef"));
         keychain.items.insert(QStringLiteral("velmora.auth.access"), access);
         keychain.items.insert(QStringLiteral("velmora.auth.refresh"), refresh);
         keychain.items.insert(

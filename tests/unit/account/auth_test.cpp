@@ -73,8 +73,9 @@ TEST(InstallationBinding, IdsComeFromTheSecureSourceAndSaveRecordsThem)
     AccountRig rig([](const RecordedRequest&) { return ok(); });
     await(rig.store.save(AuthTokens{QStringLiteral("a1"), QStringLiteral("r1"), QStringLiteral("kana")}));
     const QStringList writes = rig.log.calls.filter(QStringLiteral("keychain.write"));
-    EXPECT_EQ(writes, (QStringList{QStringLiteral("keychain.write ") + kAccess, QStringLiteral("keychain.write ") + kRefresh,
-                          QStringLiteral("keychain.write ") + kInstallation}));
+    EXPECT_EQ(writes,
+        (QStringList{QStringLiteral("keychain.write ") + kAccess, QStringLiteral("keychain.write ") + kRefresh,
+            QStringLiteral("keychain.write ") + kInstallation}));
     EXPECT_EQ(rig.keychain.items.value(kInstallation), rig.preferences.values.value(QStringLiteral("installation_id")));
     EXPECT_EQ(await(rig.store.readAccess()), QStringLiteral("a1"));
 }

@@ -4,8 +4,8 @@
 #include "features/settings/application/account_deletion_section_model.h"
 #include "support/test_async.h"
 
-#include <QSignalSpy>
 #include <QCoroTimer>
+#include <QSignalSpy>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -26,8 +26,8 @@ struct DeletionRig : AccountRig {
             throw StateError(QStringLiteral("store busy"));
         co_return;
     }};
-    AccountDeletionService deletion{{&api, &gate, &store,
-        [this]() -> QCoro::Task<> { co_await auth.logout(); }, &preferences}};
+    AccountDeletionService deletion{
+        {&api, &gate, &store, [this]() -> QCoro::Task<> { co_await auth.logout(); }, &preferences}};
 
     [[nodiscard]] bool pending() const
     {
@@ -61,14 +61,14 @@ TEST(SyncGate, RunsOperationsInStartOrderAndLetsThemCallBackIn)
     auto second = gate.serialized(quick);
     EXPECT_THROW(await(std::move(first)), StateError);
     await(std::move(second), 3000);
-    EXPECT_EQ(order, (QStringList{QStringLiteral("first begins"), QStringLiteral("first ends"),
-                         QStringLiteral("second begins"), QStringLiteral("second ends")}));
+    EXPECT_EQ(order,
+        (QStringList{QStringLiteral("first begins"), QStringLiteral("first ends"), QStringLiteral("second begins"),
+            QStringLiteral("second ends")}));
     EXPECT_EQ(resets, 1);
     // A pass of another gate does not let anyone skip this queue.
     SyncCoordinator other([]() -> QCoro::Task<> { co_return; });
-    const SyncCoordinator::Operation foreign = [&](const SyncGatePass& pass) -> QCoro::Task<> {
-        co_await gate.resetSyncRecords(&pass);
-    };
+    const SyncCoordinator::Operation foreign
+        = [&](const SyncGatePass& pass) -> QCoro::Task<> { co_await gate.resetSyncRecords(&pass); };
     await(other.serialized(foreign), 3000);
     EXPECT_EQ(resets, 2);
 }

@@ -5,13 +5,13 @@
 #include "support/test_async.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QJsonDocument>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -44,7 +44,8 @@ QString guardMessage(const QString& baseUrl, bool sendsSecret)
 TEST(TransportGuard, RefusesASecretOverPlainHttpToAnyHostButThisMachine)
 {
     const QString refusedExample = QStringLiteral(
-        "平文 http:// で非ローカルホスト（api.example.com）に秘密（トークン）を送ろうとした。トークン漏洩防止のため拒否。"
+        "平文 http:// "
+        "で非ローカルホスト（api.example.com）に秘密（トークン）を送ろうとした。トークン漏洩防止のため拒否。"
         "本番は https:// を使うこと（API_BASE_URL を確認）。");
     const struct {
         const char* baseUrl;
@@ -60,7 +61,8 @@ TEST(TransportGuard, RefusesASecretOverPlainHttpToAnyHostButThisMachine)
         // A LAN address anyone may hold on a desktop, not this machine.
         {"http://10.0.2.2:8000", true, QStringLiteral("（10.0.2.2）")},
         {"http://192.168.1.20", true, QStringLiteral("（192.168.1.20）")},
-        {"not a url", true, QStringLiteral("baseUrl をパースできず安全性を確認できないため秘密の送信を拒否: not a url")},
+        {"not a url", true,
+            QStringLiteral("baseUrl をパースできず安全性を確認できないため秘密の送信を拒否: not a url")},
         {"", true, QStringLiteral("baseUrl をパースできず安全性を確認できないため秘密の送信を拒否: ")},
     };
     for (const auto& c : cases) {
@@ -81,7 +83,8 @@ TEST(TransportGuard, NothingIsSentWhenTheGuardRefuses)
     AccountRig rig([](const RecordedRequest&) { return LoopbackHttpServer::send(200, "{}"); });
     rig.signIn(QStringLiteral("secret-access"), QStringLiteral("secret-refresh"));
     ApiClientImpl plain(QStringLiteral("http://api.example.com"), &rig.auth, rig.http);
-    EXPECT_TRUE(failureOf<StateError>(plain.sendDelete(QStringLiteral("/api/accounts/me/"))).startsWith(u"平文 http://"));
+    EXPECT_TRUE(
+        failureOf<StateError>(plain.sendDelete(QStringLiteral("/api/accounts/me/"))).startsWith(u"平文 http://"));
     AuthApiClient plainAuth(QStringLiteral("http://10.0.2.2:8000"), rig.http);
     EXPECT_TRUE(failureOf<StateError>(plainAuth.refresh(QStringLiteral("secret-refresh"))).contains(u"10.0.2.2"));
     EXPECT_EQ(rig.network.requestsMade, 0);
@@ -97,8 +100,7 @@ TEST(TimeoutClient, HoldsAtMostThirtyTwoMebibytesOfAnswer)
     });
     QNetworkAccessManager network;
     const TimeoutClient client(network, 20s);
-    const HttpResponse accepted
-        = await(client.send({"GET", QUrl(server.baseUrl() + QStringLiteral("/exact"))}), 30000);
+    const HttpResponse accepted = await(client.send({"GET", QUrl(server.baseUrl() + QStringLiteral("/exact"))}), 30000);
     EXPECT_EQ(accepted.status, 200);
     EXPECT_EQ(accepted.body.size(), TimeoutClient::kMaxBodyBytes);
     EXPECT_EQ(failureOf<TransportError>(client.send({"GET", QUrl(server.baseUrl() + QStringLiteral("/over"))})),
@@ -265,10 +267,10 @@ TEST(ApiClient, AnUntrustedCertificateFailsTheCallBeforeTheTokenIsSent)
     const QString certPath = dir.filePath(QStringLiteral("cert.pem"));
     const QString keyPath = dir.filePath(QStringLiteral("key.pem"));
     QProcess make;
-    make.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                            QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                            QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                            QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath});
+    make.start(openssl,
+        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+            QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+            QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath});
     ASSERT_TRUE(make.waitForFinished(30000) && make.exitCode() == 0) << make.readAllStandardError().constData();
     QFile certFile(certPath);
     QFile keyFile(keyPath);

@@ -1,10 +1,12 @@
 #include "app_driver.h"
 #include "core/database/app_database.h"
 #include "core/navigation/router.h"
+#include "core/photo/photo_image_provider.h"
 #include "support/photo_files.h"
 #include "support/test_async.h"
 
 #include <QDir>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -295,4 +297,20 @@ TEST(SessionFlow, EscapeCancelsTheScanAfterTheSubfolderQuestion)
     ASSERT_NE(app.find(QStringLiteral("scanningPlaceholder")), nullptr) << "the scan ended before the key";
     app.key(Qt::Key_Escape);
     EXPECT_TRUE(app.waitFor([&] { return app.topScreen() == QStringLiteral("QuilloModeSelectPage"); }, 3000));
+}
+
+// The decoded photos of a session go with it: back on home, the cache is empty.
+TEST(SessionFlow, LeavingASessionReleasesItsDecodedPhotos)
+{
+    QTemporaryDir folder;
+    writeSessionPhotos(folder.path(), 4);
+    AppDriver app;
+    ASSERT_TRUE(app.startFolderSession(folder.path()));
+    PhotoImageProvider* photos = PhotoImageProvider::of(qmlEngine(app.find(QStringLiteral("quilloPhotoStage"))));
+    ASSERT_TRUE(photos);
+    ASSERT_TRUE(app.waitFor([&] { return photos->cache().count() > 0; }));
+    EXPECT_LE(photos->cache().maxBytes(), PhotoImageCache::kMaxBytes);
+    app.services().router()->go(QStringLiteral("/"));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    EXPECT_TRUE(app.waitFor([&] { return photos->cache().count() == 0; }));
 }

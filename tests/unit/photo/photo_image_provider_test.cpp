@@ -139,3 +139,19 @@ TEST(PhotoImageResponses, DeletedWhileDecodingIsSafe)
     }
     SUCCEED();
 }
+
+// The decoded-photo cache is sized for the screen: a few photos at display size.
+TEST(PhotoImageCacheBudget, FollowsTheScreenWithinItsBounds)
+{
+    const struct {
+        QSize pixels;
+        qsizetype expected;
+    } cases[] = {
+        {{1200, 800}, velmora::PhotoImageCache::kMinBytes},
+        {{2560, 1440}, qsizetype(2560) * 1440 * 4 * 6},
+        {{5120, 2880}, velmora::PhotoImageCache::kMaxBytes},
+        {{0, 0}, velmora::PhotoImageCache::kMinBytes},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(velmora::PhotoImageCache::budgetFor(c.pixels), c.expected) << c.pixels.width();
+}

@@ -2,8 +2,10 @@
 
 #include "core/context/app_context.h"
 #include "core/database/app_database.h"
+#include "core/photo/photo_image_provider.h"
 #include "core/presentation/saved_memory_message.h"
 #include "core/utils/fire_and_forget.h"
+#include "core/utils/process_memory.h"
 #include "features/quillo/data/quillo_decision_service.h"
 #include "features/quillo/data/quillo_store_calls.h"
 #include "features/quillo/presentation/quillo_decision_recorder.h"
@@ -65,7 +67,12 @@ QuilloSessionController::QuilloSessionController(QObject* parent)
     rebuild();
 }
 
-QuilloSessionController::~QuilloSessionController() = default;
+QuilloSessionController::~QuilloSessionController()
+{
+    // The session's decoded photos are of no use once it has ended.
+    PhotoImageProvider::releaseDecodedPhotos(m_engine);
+    returnFreedMemory();
+}
 
 void QuilloSessionController::setDatabase(AppDatabase* db)
 {
@@ -82,6 +89,7 @@ void QuilloSessionController::setDecisionStore(std::shared_ptr<QuilloDecisionSto
 
 void QuilloSessionController::componentComplete()
 {
+    m_engine = qmlEngine(this);
     if (!m_db) {
         if (AppContext* services = AppContext::of(qmlEngine(this)))
             setDatabase(services->database());

@@ -8,10 +8,13 @@
 #include "features/quillo/presentation/quillo_session_view.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
+
+class QQmlEngine;
 
 namespace velmora {
 
@@ -174,6 +177,8 @@ private:
     QuilloRouteArgs m_args;
     QString m_initialFolder;
     bool m_started = false;
+    // The engine whose decoded photos the session fills; gone from qmlEngine() by destruction.
+    QPointer<QQmlEngine> m_engine;
     bool m_sessionLoaded = false;
     bool m_periodCompletedMarked = false;
     bool m_closeScheduled = false;

@@ -47,9 +47,7 @@ void SettingsPageModel::componentComplete()
             m_services.clearImageCache = [engine = QPointer<QQmlEngine>(engine)] {
                 if (!engine)
                     return;
-                if (auto* photos = dynamic_cast<PhotoImageProvider*>(
-                        engine->imageProvider(QLatin1String(PhotoImageProvider::kProviderId))))
-                    photos->clearCache();
+                PhotoImageProvider::releaseDecodedPhotos(engine);
                 engine->trimComponentCache();
             };
         }
