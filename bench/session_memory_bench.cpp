@@ -59,8 +59,8 @@ int main(int argc, char** argv)
 
     constexpr int kPhotos = 120;
     QStringList sources;
-    QDirIterator it(QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/jpeg"), {QStringLiteral("*.jpg"), QStringLiteral("*.JPG")},
-        QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/jpeg"),
+        {QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         sources << it.next();
     if (sources.isEmpty()) {
@@ -103,7 +103,8 @@ int main(int argc, char** argv)
     runUntil([&] { return findNamed(app.window->contentItem(), QStringLiteral("homeQuilloButton")); }, "home again");
     settle(3000);
     const double after = statusMiB("VmRSS:");
-    std::printf("resident memory, whole app offscreen (software rendering), %d real photos passed one by one:\n", offered);
+    std::printf(
+        "resident memory, whole app offscreen (software rendering), %d real photos passed one by one:\n", offered);
     std::printf("  idle on home          %7.1f MiB\n", idle);
     std::printf("  peak during session   %7.1f MiB (high-water mark %.1f MiB)\n", peakRss, statusMiB("VmHWM:"));
     std::printf("  home after session    %7.1f MiB (%+.1f MiB over idle)\n", after, after - idle);
