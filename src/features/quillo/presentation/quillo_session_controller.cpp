@@ -71,7 +71,14 @@ QuilloSessionController::~QuilloSessionController()
 {
     // The session's decoded photos are of no use once it has ended.
     PhotoImageProvider::releaseDecodedPhotos(m_engine);
-    returnFreedMemory();
+    // The session's pages wait for the script collector before their memory
+    // is free; collect once the page has gone, then hand the memory back.
+    if (QQmlEngine* engine = m_engine) {
+        QTimer::singleShot(0, engine, [engine] {
+            engine->collectGarbage();
+            returnFreedMemory();
+        });
+    }
 }
 
 void QuilloSessionController::setDatabase(AppDatabase* db)
