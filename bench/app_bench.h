@@ -6,6 +6,7 @@
 #include "app/app_services.h"
 #include "app/app_ui.h"
 #include "core/config/app_config.h"
+#include "event_wait.h"
 #include "support/fake_platform.h"
 
 #include <QCoreApplication>
@@ -19,18 +20,6 @@
 #include <memory>
 
 namespace velmora::bench {
-
-// Runs events until done holds; a state that never comes is a broken run, not a slow one.
-inline void runUntil(const std::function<bool()>& done, const char* what = "an answer")
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-        if (waited.elapsed() > 120000)
-            qFatal("gave up waiting for %s", what);
-    }
-}
 
 inline double median(QList<double> values)
 {

@@ -13,6 +13,7 @@
 #include "core/navigation/router.h"
 #include "core/presentation/mood_table.h"
 #include "core/utils/local_time_zone.h"
+#include "event_wait.h"
 #include "features/bookshelf/domain/custom_shelf_book.h"
 #include "features/bookshelf/domain/group_by_year.h"
 #include "features/bookshelf/domain/monthly_memory_book.h"
@@ -31,6 +32,7 @@
 #include <memory>
 
 using namespace velmora;
+using velmora::bench::runUntil;
 
 namespace {
 
@@ -108,18 +110,6 @@ void BM_CustomBooks(benchmark::State& state)
     const QList<CustomBookRecord> books = records();
     for (auto _ : state)
         benchmark::DoNotOptimize(groupIntoCustomBooks(SortedMemories::sort(memories()), books));
-}
-
-// Runs events until done holds; a state that never comes is a broken run, not a slow one.
-void runUntil(const std::function<bool()>& done, const char* what = "an answer")
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-        if (waited.elapsed() > 120000)
-            qFatal("gave up waiting for %s", what);
-    }
 }
 
 // The same memories, committed to a store.

@@ -10,6 +10,7 @@
 #include "core/database/daos/memory_dao.h"
 #include "core/database/schema.h"
 #include "core/utils/local_time_zone.h"
+#include "event_wait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,16 +34,18 @@ template <class T> T await(QCoro::Task<T> task)
     std::optional<T> result;
     std::exception_ptr error;
     bool done = false;
-    auto runner = [&]() -> QCoro::Task<> {
+    // A named closure: the coroutine reads its captures after it suspends,
+    // and a temporary one is gone by then.
+    auto body = [&]() -> QCoro::Task<> {
         try {
             result.emplace(co_await std::move(task));
         } catch (...) {
             error = std::current_exception();
         }
         done = true;
-    }();
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    };
+    auto runner = body();
+    velmora::bench::runUntil([&] { return done; });
     if (error)
         std::rethrow_exception(error);
     return std::move(*result);
@@ -50,10 +53,11 @@ template <class T> T await(QCoro::Task<T> task)
 
 void await(QCoro::Task<> task)
 {
-    await([&]() -> QCoro::Task<bool> {
+    auto body = [&]() -> QCoro::Task<bool> {
         co_await std::move(task);
         co_return true;
-    }());
+    };
+    await(body());
 }
 
 // One seeded file shared by all benchmarks.
@@ -137,8 +141,7 @@ void BM_WriteToWatchMemories(benchmark::State& state)
 {
     Fixture& f = fixture();
     auto watch = f.db->memoryDao().watchMemories();
-    while (!watch->hasValue())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    velmora::bench::runUntil([&] { return watch->hasValue(); });
     int round = 0;
     QElapsedTimer total;
     qint64 nanos = 0;
@@ -149,8 +152,7 @@ void BM_WriteToWatchMemories(benchmark::State& state)
         QObject::connect(watch.get(), &LiveQueryBase::updated, &context, [&] { seen = true; });
         total.start();
         await(f.db->meaningDao().upsertReaction(mood, f.reactionPhoto));
-        while (!seen)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        velmora::bench::runUntil([&] { return seen; });
         nanos += total.nsecsElapsed();
         benchmark::DoNotOptimize(watch->value()->size());
     }
@@ -240,8 +242,7 @@ void BM_WatchMemoriesByMonth(benchmark::State& state)
     for (auto _ : state) {
         timer.start();
         auto month = f.db->memoryDao().watchMemoriesByMonth(2021, 6);
-        while (!month->hasValue())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        velmora::bench::runUntil([&] { return month->hasValue(); });
         nanos += timer.nsecsElapsed();
         benchmark::DoNotOptimize(month->value()->size());
     }

@@ -3,6 +3,7 @@
 // processes. Goal: at most twice the time of sqlite3.
 //   export_bench [ROUNDS]
 #include "core/database/app_database.h"
+#include "event_wait.h"
 #include "process_bench.h"
 
 #include <QStandardPaths>
@@ -56,8 +57,7 @@ int main(int argc, char* argv[])
         AppDatabase db(database);
         bool done = false;
         auto seeding = seed(db, &done);
-        while (!done)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        velmora::bench::runUntil([&] { return done; });
     }
     std::printf("%d photos x %d meanings in %s\n", kPhotos, kMeanings, qPrintable(database));
     const QString query = QStringLiteral(

@@ -17,8 +17,8 @@ for tool in "$scan" "$info"; do
     [ -x "$tool" ] || { echo "missing $tool (scripts/build velmora-scan velmora-photo-info)" >&2; exit 1; }
 done
 if [ ! -d "$photos" ]; then
-    echo "photo fixtures not found at $photos; nothing to measure" >&2
-    exit 0
+    echo "photo fixtures not found at $photos: a benchmark without its input is a failure" >&2
+    exit 1
 fi
 
 work=$(mktemp -d)

@@ -13,8 +13,8 @@ rounds=${BENCH_ROUNDS:-3}
 
 [ -x "$tool" ] || { echo "missing $tool (scripts/build velmora-photo-info)" >&2; exit 1; }
 if [ ! -d "$photos" ]; then
-    echo "photo fixtures not found at $photos; nothing to measure" >&2
-    exit 0
+    echo "photo fixtures not found at $photos: a benchmark without its input is a failure" >&2
+    exit 1
 fi
 
 work=$(mktemp -d)

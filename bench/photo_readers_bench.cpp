@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -27,10 +28,6 @@ const QStringList& photos()
 template <class Fn> void perFile(benchmark::State& state, Fn fn)
 {
     const QStringList& files = photos();
-    if (files.isEmpty()) {
-        state.SkipWithError("shared photo fixtures not found");
-        return;
-    }
     qsizetype i = 0;
     for (auto _ : state) {
         fn(files[i]);
@@ -74,4 +71,17 @@ static void BM_DateAndSize(benchmark::State& state)
 }
 BENCHMARK(BM_DateAndSize);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // Without its input a benchmark measures nothing: that is a failure.
+    if (photos().isEmpty()) {
+        std::fprintf(stderr, "no photo fixtures at %s\n", VELMORA_SHARED_PHOTOS_DIR);
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -8,6 +8,7 @@
 #include "core/database/app_database.h"
 #include "core/photo/image_extensions.h"
 #include "core/photo/photo_metadata_readers.h"
+#include "event_wait.h"
 #include "process_bench.h"
 
 #include <QDir>
@@ -91,8 +92,7 @@ int main(int argc, char* argv[])
         AppDatabase db(database);
         bool done = false;
         auto seeding = seed(db, rows, &done);
-        while (!done)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        velmora::bench::runUntil([&] { return done; });
     }
     QProcess check;
     check.start(relinkTool, {QStringLiteral("--database"), database, folder});

@@ -214,3 +214,24 @@ def make_photos(folder, count, ext="jpg"):
         os.utime(path, (stamp, stamp))
         paths.append(path)
     return paths
+
+
+def run_flows(*flows):
+    """Runs each (name, flow(binary, display)) on one X display in a scratch
+    folder, with the binary from the command line; exits 1 on a Failure."""
+    try:
+        need("Xvfb", "xdotool", "convert", "import")
+        binary = sys.argv[1]
+        scratch = tempfile.TemporaryDirectory(prefix="velmora-system-")
+        tempfile.tempdir = scratch.name
+        display = Display()
+        try:
+            for name, flow in flows:
+                flow(binary, display)
+                print("%s: passed" % name)
+        finally:
+            display.close()
+            scratch.cleanup()
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        sys.exit(1)

@@ -18,7 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_app import App, Display, Failure, make_photos, need, wait_until  # noqa: E402
+from real_app import App, Failure, make_photos, run_flows, wait_until  # noqa: E402
 
 # Places on the 1200 x 800 window (the desktop layout).
 HOME_SETTINGS = (905, 748)         # home with memories: the gear
@@ -98,10 +98,15 @@ def relink_moved_folder(binary, display):
         written = os.path.join(root, "backup.json")
         wait_until("the backup file", lambda: os.path.exists(written), 10.0)
         terminal = os.path.join(root, "terminal.json")
+        # LD_DEBUG names every library the loader brings in, dlopen included.
         result = subprocess.run([binary, "--export", terminal, "--database", app.db_path],
-                                capture_output=True, text=True, timeout=60)
+                                capture_output=True, text=True, timeout=60,
+                                env=dict(os.environ, LD_DEBUG="libs"))
         if result.returncode != 0:
-            raise Failure("velmora --export: " + result.stderr.strip())
+            raise Failure("velmora --export: " + result.stderr.strip()[-2000:])
+        for gui in ("libQt6Gui", "libQt6Quick", "libQt6Widgets", "libVelmoraGui"):
+            if gui in result.stderr:
+                raise Failure("velmora --export loaded %s: a backup from a terminal needs no GUI" % gui)
         with open(written, "rb") as a, open(terminal, "rb") as b:
             ours, theirs = a.read(), b.read()
         if ours != theirs:
@@ -118,23 +123,5 @@ def relink_moved_folder(binary, display):
         app.close()
 
 
-def main():
-    need("Xvfb", "xdotool", "convert", "import")
-    binary = sys.argv[1]
-    scratch = tempfile.TemporaryDirectory(prefix="velmora-system-")
-    tempfile.tempdir = scratch.name
-    display = Display()
-    try:
-        relink_moved_folder(binary, display)
-        print("relink of a moved folder and the backup: passed")
-    finally:
-        display.close()
-        scratch.cleanup()
-
-
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        sys.exit(1)
+    run_flows(("relink of a moved folder and the backup", relink_moved_folder))

@@ -14,7 +14,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_app import App, Display, Failure, make_photos, need, wait_until  # noqa: E402
+from real_app import App, Failure, make_photos, run_flows, wait_until  # noqa: E402
 
 # Places on the 1200 x 800 window (the desktop layout).
 HOME_WRITE_BUTTON = (773, 500)     # home: "綴る"
@@ -172,25 +172,5 @@ def quit_while_decoding(binary, display, rounds=8):
             app.close()
 
 
-def main():
-    need("Xvfb", "xdotool", "convert", "import")
-    binary = sys.argv[1]
-    scratch = tempfile.TemporaryDirectory(prefix="velmora-system-")
-    tempfile.tempdir = scratch.name
-    display = Display()
-    try:
-        first_session(binary, display)
-        print("first session: passed")
-        quit_while_decoding(binary, display)
-        print("quit while decoding: passed")
-    finally:
-        display.close()
-        scratch.cleanup()
-
-
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        sys.exit(1)
+    run_flows(("first session", first_session), ("quit while decoding", quit_while_decoding))

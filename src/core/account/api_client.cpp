@@ -61,13 +61,7 @@ QJsonObject decodeApiResponse(const HttpResponse& response)
 {
     if (response.status < 200 || response.status > 299)
         throw ApiException(response.status, bodyText(response));
-    const QString text = bodyText(response);
-    if (text.isEmpty())
-        return {};
-    const QJsonValue value = parseJsonValue(text);
-    if (!value.isObject())
-        throw FormatError(QStringLiteral("Expected a JSON object but got: ") + jsonTypeName(value));
-    return value.toObject();
+    return jsonObjectOf(bodyText(response), QStringLiteral("Expected a JSON object but got: "));
 }
 
 } // namespace velmora

@@ -32,13 +32,7 @@ QCoro::Task<QJsonObject> AuthApiClient::post(QString path, QString bearer, QStri
     const HttpResponse response = co_await m_client.send(std::move(request));
     if (response.status < 200 || response.status > 299)
         throw AuthApiException(response.status, bodyText(response));
-    const QString text = bodyText(response);
-    if (text.isEmpty())
-        co_return QJsonObject();
-    const QJsonValue value = parseJsonValue(text);
-    if (!value.isObject())
-        throw FormatError(QStringLiteral("JSON object を期待: ") + jsonTypeName(value));
-    co_return value.toObject();
+    co_return jsonObjectOf(bodyText(response), QStringLiteral("JSON object を期待: "));
 }
 
 QCoro::Task<AuthTokens> AuthApiClient::refresh(QString refreshToken) const

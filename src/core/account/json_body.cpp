@@ -26,6 +26,8 @@ QString bodyText(const HttpResponse& response)
     return QString::fromUtf8(response.body);
 }
 
+namespace {
+
 QJsonValue parseJsonValue(const QString& text)
 {
     // Qt parses only arrays and objects at the top; a scalar rides in an array.
@@ -54,6 +56,18 @@ QString jsonTypeName(const QJsonValue& value)
         break;
     }
     return QStringLiteral("null");
+}
+
+} // namespace
+
+QJsonObject jsonObjectOf(const QString& text, const QString& notAnObject)
+{
+    if (text.isEmpty())
+        return {};
+    const QJsonValue value = parseJsonValue(text);
+    if (!value.isObject())
+        throw FormatError(notAnObject + jsonTypeName(value));
+    return value.toObject();
 }
 
 } // namespace velmora

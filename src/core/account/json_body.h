@@ -2,7 +2,7 @@
 
 #include "core/account/http_exchange.h"
 
-#include <QJsonValue>
+#include <QJsonObject>
 #include <QString>
 
 namespace velmora {
@@ -11,11 +11,10 @@ namespace velmora {
 // (UTF-8, Latin-1 or ASCII; UTF-8 when none is named).
 [[nodiscard]] QString bodyText(const HttpResponse& response);
 
-// Any JSON value, scalars included. Throws FormatError when the text is not JSON.
-[[nodiscard]] QJsonValue parseJsonValue(const QString& text);
-
-// "array", "string", "number", "bool" or "null".
-[[nodiscard]] QString jsonTypeName(const QJsonValue& value);
+// The text's JSON object, {} for an empty text. Throws FormatError when it
+// is not JSON, or is JSON of another type (the message is notAnObject
+// followed by the type's name: "array", "string", "number", "bool", "null").
+[[nodiscard]] QJsonObject jsonObjectOf(const QString& text, const QString& notAnObject);
 
 // An answer that is not what the protocol promises.
 class FormatError : public AppError {

@@ -216,12 +216,12 @@ QString AppDriver::topScreen() const
 
 namespace velmora::testing {
 
-void AppDriver::shot(const QString& name)
+void AppDriver::shot(const QString& name, int settleMs)
 {
     const QString dir = qEnvironmentVariable("VELMORA_E2E_SHOTS");
     if (dir.isEmpty())
         return;
-    settle(700);
+    settle(settleMs);
     window()->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 

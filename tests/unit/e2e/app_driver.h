@@ -46,7 +46,7 @@ public:
     // picker answers it); true once the first photo shows.
     bool startFolderSession(const QString& folder);
     // With VELMORA_E2E_SHOTS=DIR, saves the window as DIR/name.png (for looking at states).
-    void shot(const QString& name);
+    void shot(const QString& name, int settleMs = 700);
 
 private:
     void start(const std::optional<QByteArray>& storeBytes, AppConfig config = AppConfig::fromBuild(),

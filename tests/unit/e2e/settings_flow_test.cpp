@@ -133,9 +133,23 @@ TEST(SettingsFlow, RelinksAMovedFolder)
     ASSERT_TRUE(app.waitFor([&] { return app.find(QStringLiteral("photoRelinkDialog")) == nullptr; }));
 
     app.platform().filePicker.folderAnswer = files.filePath(QStringLiteral("moved"));
+    if (qEnvironmentVariableIsSet("VELMORA_E2E_SHOTS")) {
+        // Enough copies for the search to last long enough to be seen.
+        QDir().mkpath(files.filePath(QStringLiteral("moved/copies")));
+        for (int i = 0; i < 4000; ++i) {
+            QFile::copy(files.filePath(QStringLiteral("still.png")),
+                files.filePath(QStringLiteral("moved/copies/%1.png").arg(i)));
+        }
+    }
     ASSERT_TRUE(app.click(QStringLiteral("settingsRelink")));
-    if (app.waitForItem(QStringLiteral("relinkSearching"), 2000))
-        app.shot(QStringLiteral("relink-scanning"));
+    const bool searchingSeen = app.waitFor(
+        [&] {
+            QQuickItem* searching = app.find(QStringLiteral("relinkSearching"));
+            return searching && searching->isVisible();
+        },
+        2000);
+    if (searchingSeen)
+        app.shot(QStringLiteral("relink-scanning"), 120); // before the search ends
     ASSERT_TRUE(app.waitFor(
         [&] { return textOf(app, QStringLiteral("relinkMessage")) == QStringLiteral("1枚をこの場所に繋ぎます。"); }));
     app.settle(300);

@@ -1,4 +1,4 @@
-#include "app/command_line_export.h"
+#include "command_line_export.h"
 
 #include "core/database/app_database.h"
 #include "core/io/diary_export.h"
