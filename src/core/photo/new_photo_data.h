@@ -36,3 +36,8 @@ public:
 };
 
 } // namespace velmora
+
+// A growing list moves these by memcpy: no member points into its owner.
+// (A scan of 100,000 photos otherwise moved them one by one on the window's
+// thread each time the list doubled.)
+Q_DECLARE_TYPEINFO(velmora::NewPhotoData, Q_RELOCATABLE_TYPE);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent>
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace velmora {
 
@@ -179,7 +181,9 @@ void FolderScan::deliverSlice()
         QTimer::singleShot(0, this, &FolderScan::deliverSlice);
         return;
     }
-    m_pending.clear();
+    // Freed on a pool thread: dropping 100,000 entries here held the window
+    // for over 10 ms.
+    QThreadPool::globalInstance()->start([spent = std::exchange(m_pending, {})] { Q_UNUSED(spent); });
     m_running = false;
     Q_EMIT completed(m_skipped);
 }

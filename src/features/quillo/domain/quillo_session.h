@@ -50,3 +50,6 @@ struct QuilloDecisionKeys {
 [[nodiscard]] QString quilloPhotoKey(const NewPhotoData& photo);
 
 } // namespace velmora
+
+// Moved by memcpy when a list grows, like the photo data it holds.
+Q_DECLARE_TYPEINFO(velmora::UnprocessedPhoto, Q_RELOCATABLE_TYPE);
