@@ -26,7 +26,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/folder"
 mapfile -t originals < <(find "$photos" -type f \( -iname '*.jp*g' -o -iname '*.png' -o -iname '*.heic' \
     -o -iname '*.heif' -o -iname '*.gif' -o -iname '*.webp' -o -iname '*.bmp' -o -iname '*.tif*' \) | LC_ALL=C sort)
-[ ${#originals[@]} -gt 0 ] || { echo "no images in $photos" >&2; exit 0; }
+[ ${#originals[@]} -gt 0 ] || { echo "no images in $photos" >&2; exit 1; }
 # One process makes all the links: a fork per file would dominate the set-up.
 python3 - "$work/folder" "$target" "${originals[@]}" <<'PY'
 import os, shutil, sys
@@ -42,22 +42,26 @@ PY
 find "$work/folder" -type f | LC_ALL=C sort > "$work/list"
 cat "${originals[@]}" >/dev/null # warm the page cache
 
-best_scan_wall=999999; best_info_wall=999999; worst_busy=0; stats=""
+# Both sides as whole processes, interleaved; medians and spreads.
+scan_walls=(); info_walls=(); worst_busy=0; stats=""
+ms_since() { echo "$(( ($(date +%s%N) - $1) / 1000 ))" | awk '{printf "%.1f", $1 / 1000}'; }
 for _ in $(seq "$rounds"); do
+    start=$(date +%s%N)
     stats=$("$scan" "$work/folder" --quiet --stats 2>&1 >/dev/null | tail -n 1)
-    wall_ms=$(echo "$stats" | awk '{for (i = 1; i < NF; ++i) if ($i == "wall_ms") print $(i + 1)}')
+    scan_walls+=("$(ms_since "$start")")
     busy_ms=$(echo "$stats" | awk '{for (i = 1; i < NF; ++i) if ($i == "max_loop_busy_ms") print $(i + 1)}')
-    best_scan_wall=$(echo "$wall_ms $best_scan_wall" | awk '{print ($1 < $2) ? $1 : $2}')
     worst_busy=$(echo "$busy_ms $worst_busy" | awk '{print ($1 > $2) ? $1 : $2}')
     start=$(date +%s%N)
     xargs -a "$work/list" -d '\n' "$info" >/dev/null
-    end=$(date +%s%N)
-    best_info_wall=$(echo "$(( (end - start) / 1000 )) $best_info_wall" | awk '{ms = $1 / 1000; print (ms < $2) ? ms : $2}')
+    info_walls+=("$(ms_since "$start")")
 done
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+spread() { printf '%s\n' "$@" | sort -g | awk 'NR == 1 {lo = $1} {hi = $1} END {print hi - lo}'; }
+scan_median=$(median "${scan_walls[@]}"); info_median=$(median "${info_walls[@]}")
 
-echo "files: $target (best of $rounds rounds)"
+echo "files: $target ($rounds rounds, whole processes, interleaved)"
 echo "last scan: $stats"
-printf 'velmora-scan wall ms:        %10.1f\n' "$best_scan_wall"
-printf 'velmora-photo-info wall ms:  %10.1f\n' "$best_info_wall"
-echo "scan / photo-info: $(echo "$best_scan_wall $best_info_wall" | awk '{printf "%.2f", ($2 > 0) ? $1 / $2 : 0}')x (goal <= 1.25x)"
-echo "longest event-loop stall during the scan: ${worst_busy} ms (goal < 8 ms)"
+printf 'velmora-scan        median %10.1f ms  spread %8.1f ms\n' "$scan_median" "$(spread "${scan_walls[@]}")"
+printf 'velmora-photo-info  median %10.1f ms  spread %8.1f ms\n' "$info_median" "$(spread "${info_walls[@]}")"
+echo "scan / photo-info: $(echo "$scan_median $info_median" | awk '{printf "%.2f", ($2 > 0) ? $1 / $2 : 0}')x (goal <= 1.15x)"
+echo "longest event-loop stall during the scan (worst round): ${worst_busy} ms (goal < 8 ms)"

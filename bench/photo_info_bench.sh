@@ -43,48 +43,47 @@ int main(int argc, char** argv) {
 C
 cc -O2 -o "$work/floor" "$work/floor.c"
 
-# Best wall time and best CPU time (user + system) over the rounds, in seconds.
-# On a shared machine the CPU time is the steadier figure.
-best() {
-    local wall="" cpu="" w u s
-    for _ in $(seq "$rounds"); do
-        /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" >/dev/null 2>&1 || true
-        read -r w u s < <(tail -n 1 "$work/time")
-        wall=$(echo "$w ${wall:-999999}" | awk '{print ($1<$2)?$1:$2}')
-        cpu=$(echo "$u $s ${cpu:-999999}" | awk '{c=$1+$2; print (c<$3)?c:$3}')
-    done
-    echo "$wall $cpu"
+# Each command as a whole process, all of them in turn in every round;
+# the median and the spread of the wall times, in milliseconds.
+now_us() { echo $(( $(date +%s%N) / 1000 )); }
+declare -A walls
+names=(floor tool)
+command -v exiv2 >/dev/null || { echo "exiv2 not found (scripts/setup-deps installs it)" >&2; exit 1; }
+names+=(exiv2)
+command -v exiftool >/dev/null && names+=(exiftool)
+run() {
+    case $1 in
+        floor) "$work/floor" "${files[@]}" ;;
+        tool) "$tool" "${files[@]}" ;;
+        exiv2) exiv2 -g Exif.Photo.DateTimeOriginal "${files[@]}" ;;
+        exiftool) exiftool -fast2 -DateTimeOriginal "${files[@]}" ;;
+    esac >/dev/null 2>&1 || true
 }
-
-report() {
-    local w c
-    read -r w c <<<"$2"
-    printf '%-40s %8.2f %10.0f %8.2f %10.0f\n' "$1" "$w" "$(echo "$n $w" | awk '{print ($2>0)?$1/$2:0}')" \
-        "$c" "$(echo "$n $c" | awk '{print ($2>0)?$1/$2:0}')"
-}
-ratio() { echo "$1 $2" | awk '{printf "%.2f", ($2>0)?$1/$2:0}'; }
-
 cat "${originals[@]}" >/dev/null # warm the page cache for everyone
-
-printf '%-40s %8s %10s %8s %10s\n' "command ($n files, best of $rounds)" "wall s" "files/s" "cpu s" "files/s"
-t_floor=$(best "$work/floor" "${files[@]}")
-report "read first 128 KiB (floor)" "$t_floor"
-t_tool=$(best "$tool" "${files[@]}")
-report "velmora-photo-info" "$t_tool"
-t_exiv2=""
-if command -v exiv2 >/dev/null; then
-    t_exiv2=$(best exiv2 -g Exif.Photo.DateTimeOriginal "${files[@]}")
-    report "exiv2 -g Exif.Photo.DateTimeOriginal" "$t_exiv2"
-fi
-if command -v exiftool >/dev/null; then
-    t_et=$(best exiftool -fast2 -DateTimeOriginal "${files[@]}")
-    report "exiftool -fast2 -DateTimeOriginal" "$t_et"
-fi
+for _ in $(seq "$rounds"); do
+    for name in "${names[@]}"; do
+        start=$(now_us); run "$name"; end=$(now_us)
+        walls[$name]="${walls[$name]:-} $(( end - start ))"
+    done
+done
+median() { printf '%s\n' $1 | sort -g | awk '{v[NR] = $1} END {print ((NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1000}'; }
+spread() { printf '%s\n' $1 | sort -g | awk 'NR == 1 {lo = $1} {hi = $1} END {print (hi - lo) / 1000}'; }
+label() {
+    case $1 in
+        floor) echo "read first 128 KiB (floor)" ;;
+        tool) echo "velmora-photo-info" ;;
+        exiv2) echo "exiv2 -g Exif.Photo.DateTimeOriginal" ;;
+        exiftool) echo "exiftool -fast2 -DateTimeOriginal" ;;
+    esac
+}
+printf '%-40s %12s %12s %10s\n' "command ($n files, $rounds rounds)" "median ms" "spread ms" "files/s"
+for name in "${names[@]}"; do
+    m=$(median "${walls[$name]}")
+    printf '%-40s %12.1f %12.1f %10.0f\n' "$(label "$name")" "$m" "$(spread "${walls[$name]}")" \
+        "$(echo "$n $m" | awk '{print ($2 > 0) ? $1 * 1000 / $2 : 0}')"
+done
+ratio() { echo "$1 $2" | awk '{printf "%.2f", ($2 > 0) ? $1 / $2 : 0}'; }
 echo
-read -r fw fc <<<"$t_floor"
-read -r tw tc <<<"$t_tool"
-echo "velmora-photo-info / floor files/s: wall $(ratio "$fw" "$tw"), cpu $(ratio "$fc" "$tc") (goal >= 0.33)"
-if [ -n "$t_exiv2" ]; then
-    read -r ew ec <<<"$t_exiv2"
-    echo "velmora-photo-info / exiv2 files/s: wall $(ratio "$ew" "$tw")x, cpu $(ratio "$ec" "$tc")x (goal >= 10x)"
-fi
+tool_m=$(median "${walls[tool]}")
+echo "velmora-photo-info / floor files/s: $(ratio "$(median "${walls[floor]}")" "$tool_m") (goal >= 0.33)"
+echo "velmora-photo-info / exiv2 files/s: $(ratio "$(median "${walls[exiv2]}")" "$tool_m")x (goal >= 12x, medians)"
