@@ -7,9 +7,10 @@
 #include "core/utils/process_memory.h"
 #include "event_wait.h"
 #include "features/quillo/data/folder_scan.h"
+#include "fixture_photos.h"
+#include "process_bench.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -93,13 +94,6 @@ Round scanOnce(const QString& folder)
     return round;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -108,15 +102,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const int files = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
-    QStringList sources;
-    QDirIterator it(QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/jpeg"),
-        {QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        sources << it.next();
-    if (sources.isEmpty()) {
-        std::fprintf(stderr, "no photo fixtures under %s\n", VELMORA_SHARED_PHOTOS_DIR "/jpeg");
-        return 1;
-    }
+    const QStringList sources = velmora::bench::fixtureJpegsOrExit("folder_scan_stall_bench");
     QTemporaryDir work;
     for (int i = 0; i < files; ++i) {
         const QString dir = work.filePath(QStringLiteral("d%1").arg(i / 1000));
@@ -144,6 +130,7 @@ int main(int argc, char* argv[])
     const auto [low, high] = std::minmax_element(gaps.begin(), gaps.end());
     std::printf("%d files: longest stall median %.1f ms (spread %.1f), of it the window thread's own work %.1f ms; "
                 "scan median %.0f ms; goal < 8 ms: %s\n",
-        files, median(gaps), *high - *low, median(works), median(totals), median(gaps) < 8.0 ? "met" : "not met");
+        files, velmora::bench::medianOf(gaps), *high - *low, velmora::bench::medianOf(works),
+        velmora::bench::medianOf(totals), velmora::bench::medianOf(gaps) < 8.0 ? "met" : "not met");
     return 0;
 }

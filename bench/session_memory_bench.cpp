@@ -6,6 +6,7 @@
 #include "core/navigation/router.h"
 #include "core/utils/local_time_zone.h"
 #include "core/utils/process_memory.h"
+#include "fixture_photos.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -58,15 +59,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
 
     constexpr int kPhotos = 120;
-    QStringList sources;
-    QDirIterator it(QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/jpeg"),
-        {QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        sources << it.next();
-    if (sources.isEmpty()) {
-        std::fprintf(stderr, "session_memory_bench: no photos under %s\n", VELMORA_SHARED_PHOTOS_DIR "/jpeg");
-        return 1;
-    }
+    const QStringList sources = velmora::bench::fixtureJpegsOrExit("session_memory_bench");
     QTemporaryDir folder;
     for (int i = 0; i < kPhotos; ++i) {
         const QString target = folder.filePath(QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
