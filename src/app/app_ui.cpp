@@ -71,8 +71,8 @@ void AppUi::configureEngine(QQmlEngine& engine, AppServices& services)
         // Sized for the screen the app opens on: a few photos at display size.
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QSize pixels = screen ? screen->size() * screen->devicePixelRatio() : QSize(1920, 1080);
-        engine.addImageProvider(
-            QLatin1String(PhotoImageProvider::kProviderId), new PhotoImageProvider(PhotoImageCache::budgetFor(pixels)));
+        engine.addImageProvider(QLatin1String(PhotoImageProvider::kProviderId),
+            new PhotoImageProvider(PhotoImageCache::budgetFor(pixels), PhotoDiskCache::defaultFolder()));
     }
     registerPresentationImageProviders(engine);
 }

@@ -11,6 +11,10 @@ DevOptions DevOptions::parse(const QStringList& arguments)
             options.developerRoutes = true;
             continue;
         }
+        if (name == QLatin1String("--first-frame-exit")) {
+            options.firstFrameExit = true;
+            continue;
+        }
         if (i + 1 >= arguments.size())
             break;
         const QString& value = arguments[i + 1];

@@ -15,6 +15,8 @@ namespace velmora {
 //   --onboarding-page N the introduction opens on page N (0 to 10)
 //   --click NAME        click the visible item with this objectName halfway
 //                       through --delay (opens a panel for a screenshot)
+//   --first-frame-exit  print how long the shown window waited for its first
+//                       frame and end the process at that frame (start-up bench)
 struct DevOptions {
     QString route;
     QString extra;
@@ -24,6 +26,7 @@ struct DevOptions {
     int onboardingPage = 0;
     QString clickObjectName;
     bool developerRoutes = false;
+    bool firstFrameExit = false;
 
     [[nodiscard]] static DevOptions parse(const QStringList& arguments);
 };

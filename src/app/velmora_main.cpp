@@ -12,6 +12,7 @@
 #include "core/utils/fire_and_forget.h"
 #include "core/utils/local_time_zone.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickItem>
@@ -19,6 +20,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace velmora {
 
@@ -52,8 +55,30 @@ void clickItem(QQuickWindow* window, const QString& name)
     QCoreApplication::sendEvent(window, &release);
 }
 
+// The start-up bench times whole processes up to the first frame; the gap
+// between showing the window and that frame is how long it would sit blank.
+void exitAtFirstFrame(QQuickWindow* window)
+{
+    auto shown = std::make_shared<QElapsedTimer>();
+    QObject::connect(window, &QWindow::visibleChanged, window, [shown](bool visible) {
+        if (visible && !shown->isValid())
+            shown->start();
+    });
+    // Emitted on the render thread; nothing after this frame is measured.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [shown] {
+            std::printf("shown to first frame %lld ms\n", shown->isValid() ? shown->elapsed() : -1LL);
+            std::fflush(stdout);
+            std::_Exit(0);
+        },
+        Qt::DirectConnection);
+}
+
 void applyDevOptions(const DevOptions& options, AppServices& services, QQuickWindow* window)
 {
+    if (window && options.firstFrameExit)
+        exitAtFirstFrame(window);
     if (window && options.size.isValid())
         window->resize(options.size);
     services.router()->setDeveloperRoutes(options.developerRoutes);

@@ -2,15 +2,18 @@
 
 #include <QQmlEngine>
 #include <algorithm>
+#include <atomic>
 
 #include "core/photo/regular_file.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QMutex>
 #include <QRunnable>
 #include <QScopeGuard>
+#include <QSet>
 #include <QThread>
 #include <QUrl>
 #include <libheif/heif.h>
@@ -43,7 +46,7 @@ QSize fitted(const QSize& source, const QSize& requested)
     return scaled.expandedTo(QSize(1, 1));
 }
 
-QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* error)
+QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
 {
     struct Owned {
         heif_context* context = heif_context_alloc();
@@ -79,7 +82,10 @@ QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* erro
         || failed(heif_context_get_primary_image_handle(heif.context, &heif.handle)))
         return {};
     // libheif applies the file's irot/imir itself; nothing more is turned here.
-    if (failed(heif_decode_image(heif.handle, &heif.image, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr)))
+    // Without an alpha plane the picture is opaque: three bytes a pixel, and a disk entry that can be JPEG.
+    const bool alpha = heif_image_handle_has_alpha_channel(heif.handle) != 0;
+    if (failed(heif_decode_image(heif.handle, &heif.image, heif_colorspace_RGB,
+            alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr)))
         return {};
     const int width = heif_image_get_width(heif.image, heif_channel_interleaved);
     const int height = heif_image_get_height(heif.image, heif_channel_interleaved);
@@ -90,14 +96,16 @@ QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* erro
             *error = QStringLiteral("no pixels");
         return {};
     }
-    const QImage view(data, width, height, stride, QImage::Format_RGBA8888);
+    const QImage view(data, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    if (sourceSize)
+        *sourceSize = view.size();
     const QSize target = fitted(view.size(), requestedSize);
     if (target == view.size())
         return view.copy();
     return view.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage decodeWithReader(const QString& path, const QSize& requestedSize, QString* error)
+QImage decodeWithReader(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
 {
     const std::unique_ptr<QFile> file = openRegularQFile(path);
     if (!file) {
@@ -111,6 +119,8 @@ QImage decodeWithReader(const QString& path, const QSize& requestedSize, QString
     if (stored.isValid()) {
         const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
         const QSize upright = turned ? stored.transposed() : stored;
+        if (sourceSize)
+            *sourceSize = upright;
         const QSize target = fitted(upright, requestedSize);
         if (target != upright)
             reader.setScaledSize(turned ? target.transposed() : target); // JPEG decodes scaled, much faster
@@ -118,6 +128,8 @@ QImage decodeWithReader(const QString& path, const QSize& requestedSize, QString
     QImage image = reader.read();
     if (image.isNull() && error)
         *error = reader.errorString();
+    if (sourceSize && !sourceSize->isValid())
+        *sourceSize = image.size();
     return image;
 }
 
@@ -162,72 +174,213 @@ private:
     QString m_error;
 };
 
+void deliver(const std::shared_ptr<ResponseLink>& link, QImage image, QString error)
+{
+    QMutexLocker lock(&link->mutex);
+    if (link->response)
+        link->response->deliver(std::move(image), std::move(error));
+}
+
+bool alive(const std::shared_ptr<ResponseLink>& link)
+{
+    QMutexLocker lock(&link->mutex);
+    return link->response != nullptr;
+}
+
+// A side of 0 or less is free, so it covers any other.
+bool covers(const QSize& bound, const QSize& requested)
+{
+    const auto side = [](int have, int want) { return have <= 0 || (want > 0 && have >= want); };
+    return side(bound.width(), requested.width()) && side(bound.height(), requested.height());
+}
+
+QString identityOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("%1|%2|%3").arg(path).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+}
+
+QString wantKey(const QString& path, const QSize& size)
+{
+    return QStringLiteral("%1|%2x%3").arg(path).arg(size.width()).arg(size.height());
+}
+
+} // namespace
+
+// What the provider's jobs share; it outlives the provider while jobs hold it.
+struct PhotoDecodeHub {
+    struct Waiter {
+        std::shared_ptr<ResponseLink> link;
+        QSize size;
+    };
+    struct Running {
+        QSize size;
+        QList<Waiter> waiters;
+    };
+
+    explicit PhotoDecodeHub(qsizetype cacheBytes, const QString& diskFolder)
+        : cache(cacheBytes)
+    {
+        if (!diskFolder.isEmpty())
+            disk = std::make_unique<PhotoDiskCache>(diskFolder);
+    }
+
+    PhotoImageCache cache;
+    std::unique_ptr<PhotoDiskCache> disk;
+    std::atomic<int> decodes{0};
+
+    QMutex mutex;
+    QSet<QString> wanted;
+    QHash<QString, Running> running;
+    std::function<void(const QString&)> hook;
+};
+
+namespace {
+
 class DecodeJob : public QRunnable {
 public:
+    // A job without a link decodes ahead for the cache.
     DecodeJob(
-        QString path, QSize requestedSize, std::shared_ptr<PhotoImageCache> cache, std::shared_ptr<ResponseLink> link)
-        : m_path(std::move(path))
+        std::shared_ptr<PhotoDecodeHub> hub, QString path, QSize requestedSize, std::shared_ptr<ResponseLink> link = {})
+        : m_hub(std::move(hub))
+        , m_path(std::move(path))
         , m_requestedSize(requestedSize)
-        , m_cache(std::move(cache))
         , m_link(std::move(link))
     {
     }
 
     void run() override
     {
-        {
-            // Gone before its turn came: nobody waits for this photo any more.
-            QMutexLocker lock(&m_link->mutex);
-            if (!m_link->response)
-                return;
-        }
-        const QFileInfo info(m_path);
-        const QString key = QStringLiteral("%1|%2x%3|%4|%5")
-                                .arg(m_path)
-                                .arg(m_requestedSize.width())
-                                .arg(m_requestedSize.height())
-                                .arg(info.size())
-                                .arg(info.lastModified().toMSecsSinceEpoch());
-        QImage image;
+        // Gone before its turn came: nobody waits for this photo any more.
+        if (m_link ? !alive(m_link) : !stillWanted())
+            return;
+        const QString identity = identityOf(m_path);
+        if (!join(identity))
+            return;
+        DecodedPhoto photo;
         QString error;
-        if (auto cached = m_cache->find(key)) {
-            image = *cached;
-        } else {
-            image = PhotoImageProvider::decode(m_path, m_requestedSize, &error);
-            if (!image.isNull())
-                m_cache->insert(key, image);
+        const bool heif = isHeifPath(m_path);
+        if (heif && m_hub->disk) {
+            if (auto kept = m_hub->disk->find(identity); kept && !servedFrom(*kept, m_requestedSize).isNull())
+                photo = std::move(*kept);
         }
-        QMutexLocker lock(&m_link->mutex);
-        if (m_link->response)
-            m_link->response->deliver(std::move(image), std::move(error));
+        if (photo.image.isNull()) {
+            ++m_hub->decodes;
+            if (m_hub->hook)
+                m_hub->hook(m_path);
+            photo.image = PhotoImageProvider::decode(m_path, m_requestedSize, &error, &photo.sourceSize);
+            if (heif && m_hub->disk && !photo.image.isNull())
+                m_hub->disk->insert(identity, photo);
+        }
+        // Kept before the running mark goes, so a later request finds one or the other.
+        if (!photo.image.isNull())
+            m_hub->cache.insert(identity, photo);
+        QList<PhotoDecodeHub::Waiter> waiters;
+        if (m_registered) {
+            QMutexLocker lock(&m_hub->mutex);
+            waiters = m_hub->running.take(identity).waiters;
+        }
+        if (m_link)
+            deliver(m_link, servedFrom(photo, m_requestedSize), error);
+        for (const auto& waiter : waiters)
+            deliver(waiter.link, servedFrom(photo, waiter.size), error);
     }
 
 private:
+    bool stillWanted()
+    {
+        QMutexLocker lock(&m_hub->mutex);
+        return m_hub->wanted.contains(wantKey(m_path, m_requestedSize));
+    }
+
+    // Answers from the cache or joins a running decode of the same file that
+    // is big enough (false: nothing left to do); else this job decodes.
+    bool join(const QString& identity)
+    {
+        std::optional<DecodedPhoto> kept;
+        {
+            QMutexLocker lock(&m_hub->mutex);
+            kept = m_hub->cache.findCovering(identity, m_requestedSize);
+            if (!kept) {
+                auto it = m_hub->running.find(identity);
+                if (it != m_hub->running.end() && covers(it->size, m_requestedSize)) {
+                    if (m_link)
+                        it->waiters.append({m_link, m_requestedSize});
+                    return false;
+                }
+                if (it == m_hub->running.end()) {
+                    m_hub->running.insert(identity, {m_requestedSize, {}});
+                    m_registered = true;
+                }
+                return true;
+            }
+        }
+        if (m_link)
+            deliver(m_link, servedFrom(*kept, m_requestedSize), {});
+        return false;
+    }
+
+    std::shared_ptr<PhotoDecodeHub> m_hub;
     QString m_path;
     QSize m_requestedSize;
-    std::shared_ptr<PhotoImageCache> m_cache;
     std::shared_ptr<ResponseLink> m_link;
+    bool m_registered = false;
 };
 
+constexpr int kRequestPriority = 1;
+constexpr int kPrefetchPriority = 0;
+
 } // namespace
+
+QImage servedFrom(const DecodedPhoto& photo, QSize requested)
+{
+    if (photo.image.isNull())
+        return {};
+    const QSize source = photo.sourceSize.isValid() ? photo.sourceSize : photo.image.size();
+    const QSize target = fitted(source, requested);
+    const QSize have = photo.image.size();
+    if (have == target)
+        return photo.image;
+    // A pixel short from rounding still serves.
+    if (have.width() + 1 < target.width() || have.height() + 1 < target.height())
+        return {};
+    return photo.image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
 PhotoImageCache::PhotoImageCache(qsizetype maxBytes)
     : m_images(maxBytes)
 {
 }
 
-std::optional<QImage> PhotoImageCache::find(const QString& key)
+std::optional<DecodedPhoto> PhotoImageCache::findCovering(const QString& identity, QSize requested)
 {
     QMutexLocker lock(&m_mutex);
-    if (const QImage* image = m_images.object(key))
-        return *image;
-    return std::nullopt;
+    const QString prefix = identity + QLatin1Char('#');
+    const DecodedPhoto* best = nullptr;
+    for (const QString& key : m_images.keys()) {
+        if (!key.startsWith(prefix))
+            continue;
+        const DecodedPhoto* photo = m_images.object(key);
+        if (!photo)
+            continue;
+        const QSize target = fitted(photo->sourceSize, requested);
+        const QSize have = photo->image.size();
+        if (have.width() + 1 < target.width() || have.height() + 1 < target.height())
+            continue;
+        // The smallest that serves: the least scaling.
+        if (!best || have.width() < best->image.width())
+            best = photo;
+    }
+    if (!best)
+        return std::nullopt;
+    return *best;
 }
 
-void PhotoImageCache::insert(const QString& key, const QImage& image)
+void PhotoImageCache::insert(const QString& identity, const DecodedPhoto& photo)
 {
     QMutexLocker lock(&m_mutex);
-    m_images.insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
+    const QString key = QStringLiteral("%1#%2x%3").arg(identity).arg(photo.image.width()).arg(photo.image.height());
+    m_images.insert(key, new DecodedPhoto(photo), qMax<qsizetype>(1, photo.image.sizeInBytes()));
 }
 
 void PhotoImageCache::clear()
@@ -254,10 +407,10 @@ qsizetype PhotoImageCache::count()
     return m_images.count();
 }
 
-PhotoImageProvider::PhotoImageProvider(qsizetype cacheBytes)
-    : m_cache(std::make_shared<PhotoImageCache>(cacheBytes))
+PhotoImageProvider::PhotoImageProvider(qsizetype cacheBytes, const QString& diskFolder, int threads)
+    : m_hub(std::make_shared<PhotoDecodeHub>(cacheBytes, diskFolder))
 {
-    m_pool.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
+    m_pool.setMaxThreadCount(threads > 0 ? threads : qMax(2, QThread::idealThreadCount()));
 }
 
 PhotoImageProvider* PhotoImageProvider::of(QQmlEngine* engine)
@@ -267,8 +420,18 @@ PhotoImageProvider* PhotoImageProvider::of(QQmlEngine* engine)
 
 void PhotoImageProvider::releaseDecodedPhotos(QQmlEngine* engine)
 {
-    if (PhotoImageProvider* photos = of(engine))
+    if (PhotoImageProvider* photos = of(engine)) {
+        photos->prefetch({});
         photos->clearCache();
+    }
+}
+
+void PhotoImageProvider::clearCachedPhotos(QQmlEngine* engine)
+{
+    if (PhotoImageProvider* photos = of(engine)) {
+        photos->clearCache();
+        photos->clearDiskCache();
+    }
 }
 
 PhotoImageProvider::~PhotoImageProvider()
@@ -282,11 +445,57 @@ void PhotoImageProvider::shutdown()
     m_pool.waitForDone();
 }
 
+PhotoImageCache& PhotoImageProvider::cache()
+{
+    return m_hub->cache;
+}
+
+void PhotoImageProvider::clearCache()
+{
+    m_hub->cache.clear();
+}
+
+void PhotoImageProvider::clearDiskCache()
+{
+    if (m_hub->disk)
+        m_hub->disk->clear();
+}
+
+int PhotoImageProvider::decodeCount() const
+{
+    return m_hub->decodes.load();
+}
+
+void PhotoImageProvider::setDecodeHook(std::function<void(const QString&)> hook)
+{
+    m_hub->hook = std::move(hook);
+}
+
+void PhotoImageProvider::prefetch(const QList<PhotoPrefetch>& wanted)
+{
+    QList<PhotoPrefetch> fresh;
+    {
+        QMutexLocker lock(&m_hub->mutex);
+        QSet<QString> keys;
+        for (const PhotoPrefetch& photo : wanted) {
+            const QString key = wantKey(photo.path, photo.size);
+            keys.insert(key);
+            if (!m_hub->wanted.contains(key))
+                fresh.append(photo);
+        }
+        m_hub->wanted = std::move(keys);
+    }
+    // The pool takes equal priorities first in, first out: nearest first.
+    for (const PhotoPrefetch& photo : fresh)
+        m_pool.start(new DecodeJob(m_hub, photo.path, photo.size), kPrefetchPriority);
+}
+
 QQuickImageResponse* PhotoImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
 {
     auto link = std::make_shared<ResponseLink>();
     auto* response = new PhotoImageResponse(link);
-    m_pool.start(new DecodeJob(QUrl::fromPercentEncoding(id.toUtf8()), requestedSize, m_cache, std::move(link)));
+    m_pool.start(
+        new DecodeJob(m_hub, QUrl::fromPercentEncoding(id.toUtf8()), requestedSize, std::move(link)), kRequestPriority);
     return response;
 }
 
@@ -295,9 +504,12 @@ QUrl PhotoImageProvider::urlFor(const QString& path)
     return QUrl(QStringLiteral("image://photo/") + QString::fromUtf8(QUrl::toPercentEncoding(path)));
 }
 
-QImage PhotoImageProvider::decode(const QString& path, const QSize& requestedSize, QString* error)
+QImage PhotoImageProvider::decode(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
 {
-    return isHeifPath(path) ? decodeHeif(path, requestedSize, error) : decodeWithReader(path, requestedSize, error);
+    if (sourceSize)
+        *sourceSize = QSize();
+    return isHeifPath(path) ? decodeHeif(path, requestedSize, error, sourceSize)
+                            : decodeWithReader(path, requestedSize, error, sourceSize);
 }
 
 } // namespace velmora

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "core/photo/photo_disk_cache.h"
+
 #include <QCache>
 #include <QImage>
+#include <QList>
 #include <QMutex>
 #include <QQuickAsyncImageProvider>
 #include <QThreadPool>
 
 class QQmlEngine;
+#include <functional>
 #include <memory>
 
 namespace velmora {
 
-// Decoded photos by path and size, bounded by bytes. Shared by the
+struct PhotoDecodeHub;
+
+// Decoded photos by file identity and size, bounded by bytes. Shared by the
 // provider's workers; clear() empties it (the settings' "clear image cache").
 class PhotoImageCache {
 public:
@@ -24,49 +30,82 @@ public:
     // small covers; between kMinBytes and kMaxBytes.
     [[nodiscard]] static qsizetype budgetFor(QSize screenPixels);
     [[nodiscard]] qsizetype maxBytes();
-    [[nodiscard]] std::optional<QImage> find(const QString& key);
-    void insert(const QString& key, const QImage& image);
+    // A decode of the file big enough for the request, if one is kept.
+    [[nodiscard]] std::optional<DecodedPhoto> findCovering(const QString& identity, QSize requested);
+    void insert(const QString& identity, const DecodedPhoto& photo);
     void clear();
     [[nodiscard]] qsizetype count();
 
 private:
     QMutex m_mutex;
-    QCache<QString, QImage> m_images;
+    QCache<QString, DecodedPhoto> m_images;
+};
+
+// The image a request gets from a decode of its file: the decode itself when
+// it has the fitted size, else scaled down to it; null when it is too small.
+[[nodiscard]] QImage servedFrom(const DecodedPhoto& photo, QSize requested);
+
+// A photo a screen is about to show, at the pixel size it will ask for.
+struct PhotoPrefetch {
+    QString path;
+    QSize size;
+    friend bool operator==(const PhotoPrefetch&, const PhotoPrefetch&) = default;
 };
 
 // image://photo/<percent-encoded absolute path>: decodes at the requested
 // size on its own thread pool. JPEG decodes scaled and upright (EXIF
 // orientation); HEIC/HEIF goes through libheif, which applies the file's
 // own rotation. A file that cannot be decoded answers an error, not an image.
+// Photos about to be shown can be decoded ahead; a request for a photo whose
+// decode is under way waits for that decode instead of starting another.
 class PhotoImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* kProviderId = "photo";
 
-    explicit PhotoImageProvider(qsizetype cacheBytes = PhotoImageCache::kMaxBytes);
+    // diskFolder: where display-size HEIC decodes are kept between runs; none when empty.
+    // threads: decode threads, 0 for the machine's cores (at least two).
+    explicit PhotoImageProvider(
+        qsizetype cacheBytes = PhotoImageCache::kMaxBytes, const QString& diskFolder = {}, int threads = 0);
     ~PhotoImageProvider() override;
 
     // The provider of this engine, or null.
     [[nodiscard]] static PhotoImageProvider* of(QQmlEngine* engine);
-    // Empties the decoded photos of this engine's provider, if it has one.
+    // Empties the decoded photos held in memory by this engine's provider and
+    // stops decoding ahead (a session ended).
     static void releaseDecodedPhotos(QQmlEngine* engine);
+    // Also empties the photos kept on disk (the settings' "clear image cache").
+    static void clearCachedPhotos(QQmlEngine* engine);
 
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
 
-    void clearCache() { m_cache->clear(); }
+    // Decodes these photos ahead, nearest first, below any request a screen
+    // makes; what an earlier call asked for and this one does not is dropped
+    // unless it already runs (libheif cannot be stopped midway).
+    void prefetch(const QList<PhotoPrefetch>& wanted);
+    void clearCache();
+    void clearDiskCache();
     // Blocks until every started decode has finished.
     void waitForDone() { m_pool.waitForDone(); }
     // Drops the decodes that have not started and waits for the running ones:
     // none may outlive the user interface (libheif is torn down at exit).
     void shutdown();
-    [[nodiscard]] PhotoImageCache& cache() { return *m_cache; }
+    [[nodiscard]] PhotoImageCache& cache();
+    // Full decodes started so far (not answered from a cache or a running decode).
+    [[nodiscard]] int decodeCount() const;
+    // Tests and benches: the pool the decodes run on, and a call made on a
+    // worker just before each full decode.
+    [[nodiscard]] QThreadPool& pool() { return m_pool; }
+    void setDecodeHook(std::function<void(const QString& path)> hook);
 
     // The image URL for a file path.
     [[nodiscard]] static QUrl urlFor(const QString& path);
     // Upright image of the file, fitted inside requestedSize when it is valid; null on failure.
-    [[nodiscard]] static QImage decode(const QString& path, const QSize& requestedSize, QString* error = nullptr);
+    // sourceSize receives the upright size of the whole picture.
+    [[nodiscard]] static QImage decode(
+        const QString& path, const QSize& requestedSize, QString* error = nullptr, QSize* sourceSize = nullptr);
 
 private:
-    std::shared_ptr<PhotoImageCache> m_cache;
+    std::shared_ptr<PhotoDecodeHub> m_hub;
     QThreadPool m_pool;
 };
 

@@ -71,28 +71,39 @@ void AppPhotoImageModel::setRotation(int degrees)
     Q_EMIT sizesChanged();
 }
 
+bool AppPhotoImageModel::awaitingLayout() const
+{
+    return (m_displaySize.isValid() || m_decodeSize.isValid()) && !sourceSize().isValid();
+}
+
+template <typename Change> void AppPhotoImageModel::changeSizes(Change change)
+{
+    const QUrl before = imageUrl();
+    change();
+    Q_EMIT sizesChanged();
+    if (imageUrl() != before)
+        Q_EMIT stateChanged();
+}
+
 void AppPhotoImageModel::setDisplaySize(QSizeF size)
 {
     if (size == m_displaySize)
         return;
-    m_displaySize = size;
-    Q_EMIT sizesChanged();
+    changeSizes([&] { m_displaySize = size; });
 }
 
 void AppPhotoImageModel::setDecodeSize(QSizeF size)
 {
     if (size == m_decodeSize)
         return;
-    m_decodeSize = size;
-    Q_EMIT sizesChanged();
+    changeSizes([&] { m_decodeSize = size; });
 }
 
 void AppPhotoImageModel::setDevicePixelRatio(qreal dpr)
 {
     if (qFuzzyCompare(dpr, m_dpr))
         return;
-    m_dpr = dpr;
-    Q_EMIT sizesChanged();
+    changeSizes([&] { m_dpr = dpr; });
     scheduleResolve();
 }
 

@@ -16,7 +16,9 @@ class AppPhotoImageModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::AppPhotoSource source READ source WRITE setSource NOTIFY sourceChanged)
-    // Logical sizes; an empty size means none was given.
+    // Logical sizes; an invalid size (-1 × -1) means none was given. A size
+    // that is given but has no area yet is a box not laid out: no image is
+    // asked for until it has one (else the whole picture would be decoded).
     Q_PROPERTY(QSizeF displaySize READ displaySize WRITE setDisplaySize NOTIFY sizesChanged)
     Q_PROPERTY(QSizeF decodeSize READ decodeSize WRITE setDecodeSize NOTIFY sizesChanged)
     Q_PROPERTY(qreal devicePixelRatio READ devicePixelRatio WRITE setDevicePixelRatio NOTIFY sizesChanged)
@@ -53,7 +55,7 @@ public:
     void setSource(const AppPhotoSource& source);
     [[nodiscard]] QString state() const { return m_state; }
     [[nodiscard]] QString missingCause() const { return m_cause; }
-    [[nodiscard]] QUrl imageUrl() const { return m_url; }
+    [[nodiscard]] QUrl imageUrl() const { return awaitingLayout() ? QUrl() : m_url; }
     [[nodiscard]] QSize sourceSize() const;
     [[nodiscard]] int quarterTurns() const { return ((m_source.rotation / 90) % 4 + 4) % 4; }
     [[nodiscard]] QVariant aspectRatioVariant() const;
@@ -73,6 +75,9 @@ Q_SIGNALS:
     void missingChanged(bool missing);
 
 private:
+    [[nodiscard]] bool awaitingLayout() const;
+    // Runs a size change and tells the view when that changed the image to ask for.
+    template <typename Change> void changeSizes(Change change);
     void scheduleResolve();
     void resolve();
     void setState(const QString& state, const QString& cause, const QUrl& url);

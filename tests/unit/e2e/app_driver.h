@@ -57,7 +57,7 @@ private:
     std::optional<QPointF> clickTarget(const QString& objectName);
 
     QTemporaryDir m_home;
-    QByteArray m_oldData, m_oldConfig;
+    QByteArray m_oldData, m_oldConfig, m_oldCache;
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<AppUi> m_ui;

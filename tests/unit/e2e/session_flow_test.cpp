@@ -314,3 +314,34 @@ TEST(SessionFlow, LeavingASessionReleasesItsDecodedPhotos)
     ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
     EXPECT_TRUE(app.waitFor([&] { return photos->cache().count() == 0; }));
 }
+
+// While a photo is looked at, the next two decode at the size their stage
+// asks for, so a decision shows the next photo without a decode of its own.
+TEST(SessionFlow, TheNextPhotosAreDecodedAhead)
+{
+    QTemporaryDir folder;
+    for (int i = 1; i <= 4; ++i)
+        writeTestImage(folder.filePath(QStringLiteral("%1.jpg").arg(i)), 2400, 1800, "JPEG",
+            QDateTime(QDate(2024, 6, i), QTime(9, 0), Qt::LocalTime));
+    AppDriver app;
+    app.window()->resize(1200, 800);
+    ASSERT_TRUE(app.startFolderSession(folder.path()));
+    PhotoImageProvider* photos = PhotoImageProvider::of(qmlEngine(app.find(QStringLiteral("quilloPhotoStage"))));
+    ASSERT_TRUE(photos);
+    const auto shown = [&] {
+        QQuickItem* image = app.find(QStringLiteral("photoImage"));
+        return image && image->property("status").toInt() == 1; // Image.Ready
+    };
+    ASSERT_TRUE(app.waitFor([&] { return shown() && photos->decodeCount() >= 3; }));
+    app.settle(500);
+    photos->waitForDone();
+    const int before = photos->decodeCount();
+
+    app.key(Qt::Key_Space);
+    ASSERT_TRUE(app.waitFor([&] { return positionText(app) == QStringLiteral("2 / 4"); }));
+    app.settle(800); // the leaving stage is gone
+    ASSERT_TRUE(app.waitFor(shown));
+    photos->waitForDone();
+    // Only the fourth photo is new: the second came from the decode ahead.
+    EXPECT_EQ(photos->decodeCount(), before + 1);
+}

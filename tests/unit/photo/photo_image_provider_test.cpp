@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQuickTextureFactory>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -83,8 +85,13 @@ TEST_F(PhotoImages, CacheIsBoundedAndCanBeCleared)
     const QString plain = write(QStringLiteral("p.jpg"), orientedJpeg(1));
     (void)request(m_provider, plain, QSize(20, 20));
     (void)request(m_provider, plain, QSize(20, 20));
-    (void)request(m_provider, plain, QSize(10, 10));
-    EXPECT_EQ(m_provider.cache().count(), 2);
+    // A smaller request is scaled from the kept decode, not decoded again.
+    EXPECT_EQ(request(m_provider, plain, QSize(10, 10)).size(), QSize(10, 5));
+    EXPECT_EQ(m_provider.cache().count(), 1);
+    EXPECT_EQ(m_provider.decodeCount(), 1);
+    // A bigger one is not served from a smaller decode.
+    EXPECT_EQ(request(m_provider, plain, QSize(30, 30)).size(), QSize(30, 15));
+    EXPECT_EQ(m_provider.decodeCount(), 2);
     m_provider.clearCache();
     EXPECT_EQ(m_provider.cache().count(), 0);
     // A changed file is decoded again, not served from the cache.
@@ -92,11 +99,13 @@ TEST_F(PhotoImages, CacheIsBoundedAndCanBeCleared)
     EXPECT_EQ(request(m_provider, plain, QSize()).size(), QSize(20, 40));
 
     PhotoImageCache small(1000);
-    small.insert(QStringLiteral("a"), QImage(10, 10, QImage::Format_RGB32)); // 400 bytes
-    small.insert(QStringLiteral("b"), QImage(10, 10, QImage::Format_RGB32));
-    small.insert(QStringLiteral("c"), QImage(10, 10, QImage::Format_RGB32));
+    const DecodedPhoto tile{QImage(10, 10, QImage::Format_RGB32), QSize(10, 10)}; // 400 bytes
+    small.insert(QStringLiteral("a"), tile);
+    small.insert(QStringLiteral("b"), tile);
+    small.insert(QStringLiteral("c"), tile);
     EXPECT_EQ(small.count(), 2);
-    EXPECT_FALSE(small.find(QStringLiteral("a")));
+    EXPECT_FALSE(small.findCovering(QStringLiteral("a"), QSize()));
+    EXPECT_TRUE(small.findCovering(QStringLiteral("c"), QSize(5, 5)));
 }
 
 TEST_F(PhotoImages, HeicAppliesItsOwnRotationOnce)
@@ -138,6 +147,132 @@ TEST(PhotoImageResponses, DeletedWhileDecodingIsSafe)
         provider.waitForDone();
     }
     SUCCEED();
+}
+
+namespace {
+// Holds the provider's only decode thread until released, so what is queued
+// behind it can be changed before it runs.
+class PoolHold {
+public:
+    explicit PoolHold(QThreadPool& pool)
+    {
+        pool.start([this] {
+            m_entered.release();
+            m_release.acquire();
+        });
+        m_entered.acquire();
+    }
+    ~PoolHold() { release(); }
+    void release()
+    {
+        if (!m_released) {
+            m_released = true;
+            m_release.release();
+        }
+    }
+
+private:
+    QSemaphore m_entered;
+    QSemaphore m_release;
+    bool m_released = false;
+};
+
+QString bigJpeg(const QTemporaryDir& dir, const QString& name)
+{
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    image.fill(qRgb(40, 90, 160));
+    const QString path = dir.filePath(name);
+    return image.save(path, "JPEG", 85) ? path : QString();
+}
+} // namespace
+
+// Decoding ahead fills the cache at the size a screen will ask for; what a
+// later call no longer wants is dropped before it runs, and a request then
+// answers from the cache without another decode.
+TEST(PhotoPrefetch, DecodesAheadAndDropsWhatWasSkipped)
+{
+    QTemporaryDir dir;
+    const QString a = bigJpeg(dir, QStringLiteral("a.jpg"));
+    const QString b = bigJpeg(dir, QStringLiteral("b.jpg"));
+    ASSERT_FALSE(a.isEmpty());
+    PhotoImageProvider provider(PhotoImageCache::kMaxBytes, {}, 1);
+    {
+        PoolHold hold(provider.pool());
+        provider.prefetch({{a, QSize(400, 400)}, {b, QSize(400, 400)}});
+        provider.prefetch({{b, QSize(400, 400)}}); // the user moved past a
+    }
+    provider.waitForDone();
+    EXPECT_EQ(provider.decodeCount(), 1);
+    EXPECT_EQ(request(provider, b, QSize(400, 400)).size(), QSize(400, 300));
+    EXPECT_EQ(request(provider, b, QSize(200, 200)).size(), QSize(200, 150)); // scaled from it
+    EXPECT_EQ(provider.decodeCount(), 1);
+    EXPECT_EQ(request(provider, a, QSize(400, 400)).size(), QSize(400, 300));
+    EXPECT_EQ(provider.decodeCount(), 2);
+
+    // A session's end stops decoding ahead and empties memory.
+    {
+        PoolHold hold(provider.pool());
+        provider.prefetch({{a, QSize(300, 300)}});
+        provider.prefetch({});
+        provider.clearCache();
+    }
+    provider.waitForDone();
+    EXPECT_EQ(provider.decodeCount(), 2);
+    EXPECT_EQ(provider.cache().count(), 0);
+}
+
+// A request for a photo whose decode ahead is under way waits for that decode
+// and is answered by it, scaled to its own size; the photo is decoded once.
+TEST(PhotoPrefetch, ARequestJoinsTheRunningDecode)
+{
+    QTemporaryDir dir;
+    const QString a = bigJpeg(dir, QStringLiteral("a.jpg"));
+    ASSERT_FALSE(a.isEmpty());
+    PhotoImageProvider provider(PhotoImageCache::kMaxBytes, {}, 2);
+    QSemaphore decoding;
+    QSemaphore proceed;
+    provider.setDecodeHook([&](const QString&) {
+        decoding.release();
+        proceed.acquire();
+    });
+    provider.prefetch({{a, QSize(800, 800)}});
+    ASSERT_TRUE(decoding.tryAcquire(1, 5000));
+    const QUrl url = PhotoImageProvider::urlFor(a);
+    std::unique_ptr<QQuickImageResponse> response(
+        provider.requestImageResponse(url.toString().mid(QStringLiteral("image://photo/").size()), QSize(300, 300)));
+    // The request's job runs on the second thread and finds the decode running.
+    QThread::msleep(200);
+    EXPECT_EQ(provider.decodeCount(), 1);
+    proceed.release(4);
+    provider.waitForDone();
+    std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+    ASSERT_TRUE(factory);
+    EXPECT_EQ(factory->image().size(), QSize(300, 225));
+    EXPECT_EQ(provider.decodeCount(), 1);
+}
+
+// A HEIC seen once opens from the disk cache in a later run, without libheif.
+TEST(PhotoPrefetch, HeicDecodesAreKeptOnDiskAcrossRuns)
+{
+    const QString phone
+        = QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/heif/exif-samples/heic/mobile/iphone_13_pro_max.HEIC");
+    if (!QFile::exists(phone))
+        GTEST_SKIP() << "shared photo fixtures not found";
+    QTemporaryDir cache;
+    {
+        PhotoImageProvider first(PhotoImageCache::kMaxBytes, cache.path());
+        EXPECT_EQ(request(first, phone, QSize(600, 800)).size(), QSize(600, 800));
+        EXPECT_EQ(first.decodeCount(), 1);
+    }
+    PhotoImageProvider second(PhotoImageCache::kMaxBytes, cache.path());
+    const QImage again = request(second, phone, QSize(300, 400));
+    EXPECT_EQ(again.size(), QSize(300, 400));
+    EXPECT_EQ(second.decodeCount(), 0);
+    // Bigger than what was kept: decoded again.
+    EXPECT_EQ(request(second, phone, QSize(900, 1200)).size(), QSize(900, 1200));
+    EXPECT_EQ(second.decodeCount(), 1);
+    second.clearDiskCache();
+    EXPECT_TRUE(QDir(cache.path()).isEmpty());
 }
 
 // The decoded-photo cache is sized for the screen: a few photos at display size.

@@ -188,6 +188,32 @@ TEST(AppPhotoImageModel, DecodeBoxFollowsSizesRatioAndRotation)
     EXPECT_EQ(m.quarterTurns(), 3);
 }
 
+// A box that is given but not laid out yet asks for nothing: asking then
+// would decode the whole picture, only to decode it again at its size.
+TEST(AppPhotoImageModel, WaitsForItsBoxBeforeAskingForTheImage)
+{
+    QTemporaryDir dir;
+    const QString file = velmora::testing::writeFile(dir.filePath(QStringLiteral("a.jpg")), "bytes");
+    AppPhotoImageModel sized;
+    QSignalSpy changes(&sized, &AppPhotoImageModel::stateChanged);
+    sized.setDisplaySize({0, 0});
+    sized.setLocalPath(file);
+    QTest::qWait(20); // resolved: the file is there
+    EXPECT_EQ(sized.state(), QStringLiteral("resolving"));
+    EXPECT_TRUE(sized.imageUrl().isEmpty());
+    const qsizetype before = changes.count();
+    sized.setDisplaySize({300, 0}); // still no area
+    EXPECT_TRUE(sized.imageUrl().isEmpty());
+    sized.setDisplaySize({300, 200});
+    EXPECT_EQ(sized.imageUrl(), photoImageUrl(file));
+    EXPECT_EQ(sized.sourceSize(), QSize(300, 200));
+    EXPECT_GT(changes.count(), before); // the view hears of the URL
+
+    AppPhotoImageModel whole; // no size given at all: the whole picture at once
+    whole.setLocalPath(file);
+    QTRY_COMPARE(whole.imageUrl(), photoImageUrl(file));
+}
+
 TEST(ShelfGeometry, CurrentYearBottomRoomAndSurfaces)
 {
     const QList<qreal> tops = {0, 400, 900};

@@ -13,8 +13,10 @@ Item {
     property int fillMode: Image.PreserveAspectFit
     // "low", "medium" or "high"
     property string filterQuality: "medium"
-    property size displaySize: Qt.size(0, 0)
-    property size decodeSize: Qt.size(0, 0)
+    // Logical sizes; none given (-1 × -1) decodes the whole picture. A given
+    // size without area waits for the layout before anything is decoded.
+    property size displaySize: Qt.size(-1, -1)
+    property size decodeSize: Qt.size(-1, -1)
     property Component missingPlaceholder: null
     property bool reloadable: false
     property bool restricted: false

@@ -18,6 +18,8 @@ Item {
     readonly property size box: QuilloStageGeometry.photoBox(width, height, aspect, dateReserve)
     readonly property point stampRoom: QuilloStageGeometry.stampRoom(windowWidth, box.width, height, box.height, dateFontSize)
     readonly property bool sized: photo.width > 0 && photo.height > 0
+    // The photo is on screen, or known to be missing.
+    readonly property bool settled: photoView.model.state !== "resolving"
 
     Column {
         anchors.centerIn: parent
@@ -52,11 +54,14 @@ Item {
                     maxAspectRatio: undefined
                     cornerRadius: 12
                     AppPhotoImage {
+                        id: photoView
                         anchors.fill: parent
                         source: root.photo.source
                         fillMode: Image.PreserveAspectFit
                         filterQuality: "medium"
-                        displaySize: root.sized ? Qt.size(photoBox.width, photoBox.width / root.aspect) : Qt.size(0, 0)
+                        // Without a known size the box has the fallback shape; the picture fits inside it.
+                        displaySize: root.sized ? Qt.size(photoBox.width, photoBox.width / root.aspect)
+                                                : Qt.size(photoBox.width, photoBox.height)
                         decodeSize: displaySize
                         reloadable: true
                     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls.Basic
 import Velmora
 
@@ -13,6 +14,8 @@ FocusScope {
     readonly property bool isCurrent: photo.identity === session.currentPhoto.identity
     readonly property int decision: isCurrent ? session.decision : QuilloSessionController.Undecided
     readonly property bool busy: session.busy
+    // A written photo whose words carry a mood shows no mood row.
+    readonly property bool moodRowShown: !(decision === QuilloSessionController.Written && session.writtenHasMood)
     // Replaced by the next photo's stage and fading out: only the photo goes
     // with it, so the two stages never show two bars and two rows of moods.
     readonly property bool leaving: StackView.status === StackView.Deactivating
@@ -119,7 +122,9 @@ FocusScope {
         id: panel
         anchors.top: header.bottom
         anchors.topMargin: 8
-        anchors.bottom: moodRow.visible ? moodRow.top : bottomBar.top
+        // By the row's own rule, not its visibility: a stage the stack has hidden
+        // would otherwise grow its photo and decode it again on its way out.
+        anchors.bottom: root.moodRowShown ? moodRow.top : bottomBar.top
         anchors.bottomMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter
         width: QuilloStageGeometry.panelMaxWidth(root.panelAspect, root.width - 64)
@@ -127,6 +132,16 @@ FocusScope {
         windowWidth: root.width
         moodKey: root.isCurrent && root.session.reacted ? root.session.moodKey : ""
         pulse: root.isCurrent && root.session.reactionFeedbackVisible
+    }
+
+    // The next photos decode once this one is shown, sized for the panel at
+    // its largest (the mood row hidden); a smaller ask is scaled from it.
+    QuilloPhotoPrefetch {
+        session: root.session
+        active: root.isCurrent && !root.leaving && panel.settled
+        room: Qt.size(root.width - 64, bottomBar.y - panel.anchors.bottomMargin - header.height - panel.anchors.topMargin)
+        dateReserve: panel.dateReserve
+        devicePixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
     }
 
     HelpHighlightable {
@@ -137,7 +152,7 @@ FocusScope {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(root.width - 48, 720)
         height: moodChips.implicitHeight
-        visible: !(root.decision === QuilloSessionController.Written && root.session.writtenHasMood)
+        visible: root.moodRowShown
         // Hidden without giving up its room, so the leaving photo keeps its size.
         opacity: root.leaving ? 0 : 1
 

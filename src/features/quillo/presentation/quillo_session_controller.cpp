@@ -201,6 +201,15 @@ QuilloSessionPhoto QuilloSessionController::currentPhoto() const
     return photo ? QuilloSessionPhoto::of(*photo, cursor().index()) : QuilloSessionPhoto();
 }
 
+QList<QuilloSessionPhoto> QuilloSessionController::upcomingPhotos(int count) const
+{
+    const QuilloSessionCursor& at = cursor();
+    QList<QuilloSessionPhoto> photos;
+    for (int i = at.index() + 1; i < int(at.photos().size()) && photos.size() < count; ++i)
+        photos.append(QuilloSessionPhoto::of(at.photos().at(i), i));
+    return photos;
+}
+
 QuilloSessionController::Decision QuilloSessionController::currentDecision() const
 {
     return Decision(int(m_decisions->currentDecision()));

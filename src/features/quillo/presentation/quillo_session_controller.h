@@ -112,6 +112,8 @@ public:
 
     [[nodiscard]] const QuilloSessionCursor& cursor() const { return m_decisions->cursor(); }
     [[nodiscard]] QuilloSessionPhoto currentPhoto() const;
+    // The photos after the current one, in the order a decision moves through them.
+    [[nodiscard]] QList<QuilloSessionPhoto> upcomingPhotos(int count) const;
     [[nodiscard]] int index() const { return cursor().index(); }
     [[nodiscard]] int count() const { return int(cursor().photos().size()); }
     [[nodiscard]] Decision currentDecision() const;

@@ -43,11 +43,11 @@ void SettingsPageModel::componentComplete()
         QQmlEngine* engine = qmlEngine(this);
         if (const AppContext* context = AppContext::of(engine)) {
             useContext(*context);
-            // Decoded photos live in the image provider of this engine.
+            // Decoded photos live in the image provider of this engine, in memory and on disk.
             m_services.clearImageCache = [engine = QPointer<QQmlEngine>(engine)] {
                 if (!engine)
                     return;
-                PhotoImageProvider::releaseDecodedPhotos(engine);
+                PhotoImageProvider::clearCachedPhotos(engine);
                 engine->trimComponentCache();
             };
         }
