@@ -9,9 +9,9 @@
 #include "fixture_photos.h"
 #include "process_bench.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QSemaphore>
@@ -86,7 +86,10 @@ void report(const char* kind, const char* way, const QList<double>& ms)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The responses hand out texture factories, which need a GUI application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const int dwellMs = argc > 1 ? QByteArray(argv[1]).toInt() : 1500;
     const int count = argc > 2 ? QByteArray(argv[2]).toInt() : 12;
     if (dwellMs < 0 || count < 3) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace velmora {
 
@@ -11,7 +12,15 @@ bool AppFonts::registerAssetFonts()
         bool all = true;
         for (const char* file : {"KleeOne-Regular.ttf", "KleeOne-SemiBold.ttf", "ZenKurenaido-Regular.ttf"}) {
             const QString path = QStringLiteral(":/Velmora/assets/fonts/") + QLatin1String(file);
-            all = QFontDatabase::addApplicationFont(path) >= 0 && all;
+            // Registered by path, Qt reads the whole font into memory, and again for
+            // each face it opens. Stored uncompressed, the bytes are handed over where
+            // they lie: no copy, and only the pages FreeType reads are touched.
+            const QResource resource(path);
+            const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                ? QFontDatabase::addApplicationFontFromData(
+                    QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())))
+                : QFontDatabase::addApplicationFont(path);
+            all = id >= 0 && all;
         }
         return all;
     }();
