@@ -15,6 +15,7 @@
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 #include <memory>
@@ -56,9 +57,9 @@ double timedRequest(PhotoImageProvider& provider, const QString& path)
     return ms;
 }
 
-QList<double> session(const QStringList& photos, bool ahead, int dwellMs)
+QList<double> session(const QStringList& photos, bool ahead, int dwellMs, const QString& diskFolder = {})
 {
-    PhotoImageProvider provider(PhotoImageCache::kMaxBytes, {}, 2);
+    PhotoImageProvider provider(PhotoImageCache::kMaxBytes, diskFolder, 2);
     QList<double> waits;
     (void)timedRequest(provider, photos.first());
     for (qsizetype i = 0; i + 1 < photos.size(); ++i) {
@@ -128,6 +129,11 @@ int main(int argc, char** argv)
         report(kind, "asked when needed", without);
         report(kind, "decoded ahead", with);
     }
+    // A later run over the same HEIC photos: answered from the disk cache.
+    QTemporaryDir disk;
+    const QStringList again = take(heic);
+    (void)session(again, false, 0, disk.path());
+    report("HEIC", "kept on disk, asked", session(again, false, dwellMs, disk.path()));
     std::printf("goal: the next photo ready within 100 ms of the key (median and max of 'decoded ahead')\n");
     return 0;
 }
