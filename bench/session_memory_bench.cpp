@@ -2,6 +2,7 @@
 // services): idle on home, the peak of a session that passes 120 real camera
 // photos one by one, and home again after it. Resident set sizes from
 // /proc/self/status. The shared photo fixtures are required.
+//   session_memory_bench [GLANCE_MS=120]   (time on each photo before Space)
 #include "app_bench.h"
 #include "core/navigation/router.h"
 #include "core/utils/local_time_zone.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication qtApp(argc, argv);
+    const int glanceMs = argc > 1 ? QByteArray(argv[1]).toInt() : 120;
     QStandardPaths::setTestModeEnabled(true);
 
     constexpr int kPhotos = 120;
@@ -84,7 +86,7 @@ int main(int argc, char** argv)
     // Files the scan cannot read are not offered.
     const int offered = positionOf(app.window).section(QStringLiteral(" / "), 1).toInt();
     for (int shown = 1; shown < offered; ++shown) {
-        settle(120); // a glance at each photo
+        settle(glanceMs); // a glance at each photo
         QTest::keyClick(app.window, Qt::Key_Space);
         const QString next = QStringLiteral("%1 / ").arg(shown + 1);
         runUntil([&] { return positionOf(app.window).startsWith(next); }, "the next photo");
@@ -96,8 +98,9 @@ int main(int argc, char** argv)
     runUntil([&] { return findNamed(app.window->contentItem(), QStringLiteral("homeQuilloButton")); }, "home again");
     settle(3000);
     const double after = statusMiB("VmRSS:");
-    std::printf(
-        "resident memory, whole app offscreen (software rendering), %d real photos passed one by one:\n", offered);
+    std::printf("resident memory, whole app offscreen (software rendering), %d real photos passed one by one, %d ms "
+                "on each:\n",
+        offered, glanceMs);
     std::printf("  idle on home          %7.1f MiB\n", idle);
     std::printf("  peak during session   %7.1f MiB (high-water mark %.1f MiB)\n", peakRss, statusMiB("VmHWM:"));
     std::printf("  home after session    %7.1f MiB (%+.1f MiB over idle)\n", after, after - idle);

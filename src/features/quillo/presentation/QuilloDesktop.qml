@@ -53,7 +53,10 @@ Item {
         if (stack.depth === 0)
             stack.push(componentFor(controller.view), props, StackView.Immediate)
         else
-            stack.replace(componentFor(controller.view), props)
+            // A change while the last one still animates (keys pressed in quick
+            // succession) comes at once: replacing in the middle of a transition
+            // leaves the replaced stage alive, with its photo, for the rest of the session.
+            stack.replace(componentFor(controller.view), props, stack.busy ? StackView.Immediate : StackView.Transition)
     }
 
     Component.onCompleted: showCurrentView()
