@@ -6,10 +6,13 @@
 #include "support/test_async.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -344,4 +347,35 @@ TEST(SessionFlow, TheNextPhotosAreDecodedAhead)
     photos->waitForDone();
     // Only the fourth photo is new: the second came from the decode ahead.
     EXPECT_EQ(photos->decodeCount(), before + 1);
+}
+
+// Photos passed faster than the change between them animates: the stack
+// must not keep every replaced stage, each with its photo, until the keys stop
+// (memory grew by megabytes a photo for as long as someone kept pressing).
+TEST(SessionFlow, StagesPassedInQuickSuccessionDoNotPileUp)
+{
+    QTemporaryDir folder;
+    writeSessionPhotos(folder.path(), 12);
+    AppDriver app;
+    ASSERT_TRUE(app.startFolderSession(folder.path()));
+    QList<QPointer<QQuickItem>> stages;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (item->objectName() == QStringLiteral("quilloPhotoStage") && !stages.contains(item))
+            stages.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    qsizetype mostAlive = 0;
+    for (int shown = 1; shown < 12; ++shown) {
+        app.settle(120); // well inside the 420 ms change
+        collect(app.window()->contentItem());
+        mostAlive = std::max(mostAlive,
+            qsizetype(std::count_if(stages.begin(), stages.end(), [](const auto& s) { return !s.isNull(); })));
+        // Straight to the window: the driver's key() waits for changes to end.
+        QTest::keyClick(app.window(), Qt::Key_Space);
+        const QString next = QStringLiteral("%1 / 12").arg(shown + 1);
+        ASSERT_TRUE(app.waitFor([&] { return positionText(app) == next; }));
+    }
+    // The one shown, the one leaving, and one between them at most.
+    EXPECT_LE(mostAlive, 3);
 }

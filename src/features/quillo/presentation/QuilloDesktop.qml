@@ -54,8 +54,8 @@ Item {
             stack.push(componentFor(controller.view), props, StackView.Immediate)
         else
             // A change while the last one still animates (keys pressed in quick
-            // succession) comes at once: replacing in the middle of a transition
-            // leaves the replaced stage alive, with its photo, for the rest of the session.
+            // succession) comes at once: the stack keeps every stage replaced in the
+            // middle of a transition, with its photo, until the transitions stop.
             stack.replace(componentFor(controller.view), props, stack.busy ? StackView.Immediate : StackView.Transition)
     }
 
