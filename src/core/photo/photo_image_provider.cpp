@@ -46,6 +46,19 @@ QSize fitted(const QSize& source, const QSize& requested)
     return scaled.expandedTo(QSize(1, 1));
 }
 
+// The upright size the request gets from this decode's picture.
+QSize targetFor(const DecodedPhoto& photo, QSize requested)
+{
+    return fitted(photo.sourceSize.isValid() ? photo.sourceSize : photo.image.size(), requested);
+}
+
+// At least as big as the request needs; a pixel short from rounding still serves.
+bool serves(const DecodedPhoto& photo, QSize requested)
+{
+    const QSize target = targetFor(photo, requested);
+    const QSize have = photo.image.size();
+    return !photo.image.isNull() && have.width() + 1 >= target.width() && have.height() + 1 >= target.height();
+}
 QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
 {
     struct Owned {
@@ -261,7 +274,7 @@ public:
         QString error;
         const bool heif = isHeifPath(m_path);
         if (heif && m_hub->disk) {
-            if (auto kept = m_hub->disk->find(identity); kept && !servedFrom(*kept, m_requestedSize).isNull())
+            if (auto kept = m_hub->disk->find(identity); kept && serves(*kept, m_requestedSize))
                 photo = std::move(*kept);
         }
         if (photo.image.isNull()) {
@@ -334,16 +347,11 @@ constexpr int kPrefetchPriority = 0;
 
 QImage servedFrom(const DecodedPhoto& photo, QSize requested)
 {
-    if (photo.image.isNull())
+    if (!serves(photo, requested))
         return {};
-    const QSize source = photo.sourceSize.isValid() ? photo.sourceSize : photo.image.size();
-    const QSize target = fitted(source, requested);
-    const QSize have = photo.image.size();
-    if (have == target)
+    const QSize target = targetFor(photo, requested);
+    if (photo.image.size() == target)
         return photo.image;
-    // A pixel short from rounding still serves.
-    if (have.width() + 1 < target.width() || have.height() + 1 < target.height())
-        return {};
     return photo.image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -361,14 +369,10 @@ std::optional<DecodedPhoto> PhotoImageCache::findCovering(const QString& identit
         if (!key.startsWith(prefix))
             continue;
         const DecodedPhoto* photo = m_images.object(key);
-        if (!photo)
-            continue;
-        const QSize target = fitted(photo->sourceSize, requested);
-        const QSize have = photo->image.size();
-        if (have.width() + 1 < target.width() || have.height() + 1 < target.height())
+        if (!photo || !serves(*photo, requested))
             continue;
         // The smallest that serves: the least scaling.
-        if (!best || have.width() < best->image.width())
+        if (!best || photo->image.width() < best->image.width())
             best = photo;
     }
     if (!best)
