@@ -71,6 +71,14 @@ std::optional<QString> SqlRow::optText(int i) const
     return text(i);
 }
 
+std::optional<QByteArrayView> SqlRow::optUtf8(int i) const
+{
+    if (isNull(i))
+        return std::nullopt;
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+    return data ? QByteArrayView(data, sqlite3_column_bytes(m_stmt, i)) : QByteArrayView();
+}
+
 QDateTime SqlRow::time(int i) const
 {
     return QDateTime::fromSecsSinceEpoch(integer(i));

@@ -3,6 +3,7 @@
 #include "core/utils/app_error.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -81,6 +82,8 @@ public:
     [[nodiscard]] std::optional<qint64> optInteger(int i) const;
     [[nodiscard]] QString text(int i) const;
     [[nodiscard]] std::optional<QString> optText(int i) const;
+    // The stored bytes as they are, valid until the next row; null for NULL.
+    [[nodiscard]] std::optional<QByteArrayView> optUtf8(int i) const;
     [[nodiscard]] bool truth(int i) const { return integer(i) != 0; }
     // Stored epoch seconds, read back as local time.
     [[nodiscard]] QDateTime time(int i) const;

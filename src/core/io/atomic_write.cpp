@@ -21,7 +21,7 @@ namespace {
     throw AppError(QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(error))));
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
+bool writeAll(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -71,7 +71,7 @@ AtomicFileWriter::~AtomicFileWriter()
         ::unlink(m_temporary.constData());
 }
 
-void AtomicFileWriter::write(const QByteArray& bytes)
+void AtomicFileWriter::write(QByteArrayView bytes)
 {
     if (m_fd < 0 || m_committed)
         throw StateError(QStringLiteral("the file is already closed"));

@@ -1,11 +1,10 @@
 #include "core/io/diary_export.h"
 
 #include "core/database/app_database.h"
-#include "core/database/daos/memory_dao.h"
 #include "core/database/schema.h"
+#include "core/database/sql_connection.h"
 #include "core/io/atomic_write.h"
 #include "core/io/export_json.h"
-#include "core/models/memory_item.h"
 #include "core/utils/app_error.h"
 
 #include <QFileInfo>
@@ -63,6 +62,44 @@ QCoro::Task<> exportDiaryFile(QString database, QString target)
     co_await writeDiaryExport(store, std::move(target));
 }
 
+namespace {
+
+void writeRows(SqlConnection& c, AtomicFileWriter& file)
+{
+    // Straight from the rows' own UTF-8 to the file: turning every text into
+    // a QString and back cost more than reading the store. Newest photos
+    // first, each photo's meanings oldest first, as every list of memories.
+    ExportJsonWriter json(true);
+    qint64 photoId = 0;
+    bool open = false;
+    c.select(QStringLiteral("SELECT p.id, p.client_photo_id, p.asset_id, p.local_path, p.title, p.taken_at, p.width, "
+                            "p.height, p.created_at, m.id, m.client_memory_id, m.body, m.mood, m.created_at, "
+                            "m.updated_at FROM photos p LEFT OUTER JOIN meanings m ON m.photo_id = p.id "
+                            "ORDER BY p.created_at DESC, p.id DESC, m.created_at ASC, m.id ASC"),
+        {}, [&](const SqlRow& r) {
+            if (!open || r.integer(0) != photoId) {
+                if (open)
+                    json.endPhoto();
+                if (json.pendingUtf8().size() >= ExportJsonWriter::kChunk) {
+                    file.write(json.pendingUtf8());
+                    json.dropPending();
+                }
+                photoId = r.integer(0);
+                open = true;
+                json.beginPhoto({r.optUtf8(1), r.optUtf8(2), r.optUtf8(3), r.optUtf8(4), r.optInteger(5),
+                    r.optInteger(6), r.optInteger(7), r.integer(8)});
+            }
+            if (!r.isNull(9))
+                json.addMeaning({r.optUtf8(10), r.optUtf8(11), r.optUtf8(12), r.integer(13), r.integer(14)});
+        });
+    if (open)
+        json.endPhoto();
+    json.finish();
+    file.write(json.pendingUtf8());
+}
+
+} // namespace
+
 QCoro::Task<> writeDiaryExport(AppDatabase& store, QString target)
 {
     // Streamed from the rows to the file in pieces on the store's worker: a
@@ -70,13 +107,7 @@ QCoro::Task<> writeDiaryExport(AppDatabase& store, QString target)
     // never waits on the disk.
     auto job = store.run([target](SqlConnection& c) {
         AtomicFileWriter file(target);
-        ExportJsonWriter json(true);
-        MemoryDao::forEachOfAllMemories(c, [&](const PhotoWithAllMeanings& item) {
-            json.add(item);
-            if (json.pending() >= ExportJsonWriter::kChunk)
-                file.write(json.takeUtf8());
-        });
-        file.write(json.finishUtf8());
+        writeRows(c, file);
         file.commit();
     });
     // The job as a named task: GCC 12 destroys a capturing lambda written

@@ -1,4 +1,5 @@
 #include "core/database/app_database.h"
+#include "core/database/daos/memory_dao.h"
 #include "core/database/sql_connection.h"
 #include "core/io/atomic_write.h"
 #include "core/io/diary_export.h"
@@ -223,5 +224,102 @@ TEST(DiaryExport, ReadsTheStoreOnlyAndRefusesWhatItCannotTakeAsItIs)
         EXPECT_THROW(await(exportDiaryFile(other, dir.filePath(QStringLiteral("other.json")))), AppError);
         EXPECT_EQ(fileBytes(other), stored);
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("other.json"))));
+    }
+}
+
+namespace {
+
+// Sets TZ for one scope; Qt reads it again at every conversion.
+class ZoneScope {
+public:
+    explicit ZoneScope(const QByteArray& zone)
+        : m_old(qgetenv("TZ"))
+        , m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+    }
+    ~ZoneScope()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+    }
+
+private:
+    QByteArray m_old;
+    bool m_had;
+};
+
+} // namespace
+
+// The store's backup is written from the rows' own bytes; it must say exactly
+// what the records read from the store say: text that is not UTF-8, text
+// that needs escapes, times before 1970, across daylight saving changes
+// (whole and half hours), across a change at an odd second, and past the
+// years a date can be written in.
+TEST(DiaryExport, WritesWhatTheStoredRecordsSay)
+{
+    QTemporaryDir dir;
+    const QString store = dir.filePath(QStringLiteral("velmora.sqlite"));
+    const QStringList texts = {QStringLiteral("'海辺で😀'"), QStringLiteral("'\"q\" \\ back'"),
+        QStringLiteral("char(1, 9, 10, 13, 31, 127)"), QStringLiteral("CAST(X'610062' AS TEXT)"),
+        QStringLiteral("CAST(X'EFBBBF41EFBFBE' AS TEXT)"), QStringLiteral("CAST(X'C3' AS TEXT)"),
+        QStringLiteral("CAST(X'C0AF41' AS TEXT)"), QStringLiteral("CAST(X'EDA080' AS TEXT)"),
+        QStringLiteral("CAST(X'F4908080' AS TEXT)"), QStringLiteral("CAST(X'F09F98' AS TEXT)"), QStringLiteral("''")};
+    QList<qint64> times = {0, -1, -1000000000, -2208988800, -62135596800 + 86400 * 3, 253402300799 - 86400 * 3,
+        253402300799, 300000000000, -70000000000, 1700000000};
+    for (qint64 t = 1711846800 - 7200; t < 1711846800 + 7200; t += 421) // March 2024 changes
+        times.append(t);
+    for (qint64 t = 1712415600 - 7200; t < 1712415600 + 7200; t += 397) // Lord Howe, half an hour
+        times.append(t);
+    for (qint64 t = 63593070 - 900; t < 63593070 + 900; t += 53) // Monrovia at 00:44:30 UTC
+        times.append(t);
+    {
+        AppDatabase db(store);
+        await(db.run([&](SqlConnection& c) {
+            using Param = SqlParams::value_type; // empty: NULL
+            for (qsizetype i = 0; i < times.size(); ++i) {
+                const QString text = texts.at(i % texts.size());
+                c.execute(QStringLiteral("INSERT INTO photos (client_photo_id, local_path, asset_id, title, taken_at, "
+                                         "width, created_at) VALUES (%1, ?, ?, %1, ?, ?, ?)")
+                              .arg(text),
+                    {i % 3 == 0 ? Param(QStringLiteral("C:\\写真\\%1.jpg").arg(i)) : Param(),
+                        i % 3 == 1 ? Param(QStringLiteral("asset/%1").arg(i)) : Param(),
+                        i % 4 == 0 ? Param() : Param(times.at(i)), i % 5 == 0 ? Param() : Param(qint64(-i)),
+                        times.at(times.size() - 1 - i)});
+                const qint64 photo = c.lastInsertRowId();
+                for (qsizetype m = 0; m < i % 3; ++m) {
+                    c.execute(QStringLiteral("INSERT INTO meanings (photo_id, client_memory_id, body, mood, "
+                                             "created_at, updated_at) VALUES (?, %1, %2, 'calm', ?, ?)")
+                                  .arg(texts.at(m), texts.at((i + m) % texts.size())),
+                        {photo, times.at(i) - m, times.at((i + m) % times.size())});
+                }
+            }
+        }));
+    }
+    for (const QByteArray& zone : {QByteArray("Europe/Amsterdam"), QByteArray("Australia/Lord_Howe"),
+             QByteArray("America/Sao_Paulo"), QByteArray("Africa/Monrovia"), QByteArray("UTC")}) {
+        SCOPED_TRACE(zone.toStdString());
+        if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)))
+            GTEST_SKIP() << "no zone data for " << zone.toStdString();
+        const ZoneScope scope(zone);
+        const QString target = dir.filePath(QStringLiteral("backup.json"));
+        await(exportDiaryFile(store, target));
+        QList<PhotoWithAllMeanings> records;
+        {
+            AppDatabase db(store, prepareReadOnlyDiary);
+            records = await(db.run([](SqlConnection& c) {
+                QList<PhotoWithAllMeanings> all;
+                MemoryDao::forEachOfAllMemories(c, [&all](const PhotoWithAllMeanings& item) { all.append(item); });
+                return all;
+            }));
+        }
+        ASSERT_EQ(records.size(), times.size());
+        const QByteArray written = fileBytes(target);
+        EXPECT_EQ(written, "\xEF\xBB\xBF" + exportJsonText(records).toUtf8());
+        QJsonParseError error{};
+        QJsonDocument::fromJson(written.mid(3), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError);
     }
 }
