@@ -5,6 +5,27 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <dlfcn.h>
+#include <string>
+
+namespace {
+
+// Beside the store library this program was linked with, as the run path
+// found it, in the build and in an install alike. dlopen's own search would
+// use its caller's run path, and an interposed dlopen (a sanitizer's) is a
+// caller without one.
+std::string guiLibraryPath()
+{
+    Dl_info store{};
+    if (dladdr(reinterpret_cast<void*>(&velmora::configureProcessMemory), &store) != 0 && store.dli_fname) {
+        const std::string path(store.dli_fname);
+        const auto slash = path.rfind('/');
+        if (slash != std::string::npos)
+            return path.substr(0, slash + 1) + VELMORA_GUI_LIBRARY;
+    }
+    return VELMORA_GUI_LIBRARY;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -16,8 +37,7 @@ int main(int argc, char* argv[])
         QCoreApplication::setApplicationName(QStringLiteral("velmora"));
         return velmora::runCommandLineExport(QCoreApplication::arguments());
     }
-    // Found through this program's run path, beside the other libraries.
-    void* gui = dlopen(VELMORA_GUI_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+    void* gui = dlopen(guiLibraryPath().c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (gui == nullptr) {
         std::fprintf(stderr, "velmora: cannot load the app: %s\n", dlerror());
         return 1;

@@ -39,11 +39,13 @@ QCoro::Task<HttpResponse> TimeoutClient::send(HttpRequest request) const
             reply->deleteLater();
     });
     reply->setReadBufferSize(kReadBufferBytes);
+    // Read before waiting: this client may be gone when the reply ends (a
+    // sign-out's last call outlives the window that made it).
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_timeout).count();
     HttpReplyReader reader(reply.data(), m_timeout, kMaxBodyBytes);
     if (reader.outcome() == HttpReplyReader::Outcome::Pending)
         co_await qCoro(&reader, &HttpReplyReader::done);
 
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_timeout).count();
     switch (reader.outcome()) {
     case HttpReplyReader::Outcome::Complete:
         break;

@@ -33,15 +33,25 @@ void settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Opens from the event loop. A signal of our own: awaiting one of Qt's
+// private signals (QTimer::timeout) binds a reference to null inside Qt.
+class Gate : public QObject {
+    Q_OBJECT
+signals:
+    void opened();
+};
+
 // A store without rows. A call named in `hold` waits until release().
 class HeldStore final : public QuilloDecisionStore {
 public:
     QStringList calls;
     QSet<QString> hold;
-    QTimer gate;
+    Gate gate;
 
-    HeldStore() { gate.setSingleShot(true); }
-    void release() { gate.start(0); }
+    void release()
+    {
+        QTimer::singleShot(0, &gate, [this] { emit gate.opened(); });
+    }
     bool waiting(const QString& call) const { return calls.contains(call) && hold.contains(call); }
 
     QCoro::Task<QuilloDecisionKeys> fetchDecisionKeys(QList<UnprocessedPhoto>) override
@@ -77,7 +87,7 @@ private:
     {
         calls << call;
         if (hold.contains(call))
-            co_await qCoro(&gate, &QTimer::timeout);
+            co_await qCoro(&gate, &Gate::opened);
     }
 };
 
@@ -133,3 +143,5 @@ TEST_F(SessionRacesTest, ScreenGoneDuringTheFirstExclusionReadLeavesTheStoreAlon
 }
 
 } // namespace
+
+#include "session_races_test.moc"

@@ -41,15 +41,15 @@ Item {
         height: DetailLayoutRules.narrowAlbumPhotoBlockHeight(root.width, root.screenHeight, root.topSafeArea,
                                                               root.page.aspect)
         color: Theme.pageBackground
-        readonly property size print: DetailLayoutRules.narrowAlbumPrintSize(width - 32, height - 18, root.page.aspect)
+        readonly property size printBox: DetailLayoutRules.narrowAlbumPrintSize(width - 32, height - 18, root.page.aspect)
         AlbumPrint {
             objectName: "detailPrint"
             x: 16 + (block.width - 32 - width) / 2
             y: 10
             source: root.page.photo
             // Fitted inside the print's box, aspect kept.
-            readonly property size fitted: DetailLayoutRules.fitAspect(root.page.aspect, block.print.width,
-                                                                       block.print.height)
+            readonly property size fitted: DetailLayoutRules.fitAspect(root.page.aspect, block.printBox.width,
+                                                                       block.printBox.height)
             photoWidth: fitted.width
             photoHeight: fitted.height
             dateText: root.page.dateDot
