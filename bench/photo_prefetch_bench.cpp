@@ -10,11 +10,11 @@
 #include "process_bench.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -27,37 +27,44 @@ namespace {
 // The photo box of a 1200 × 800 session stage at a pixel ratio of 1.
 constexpr QSize kDisplay(1136, 560);
 
-// Milliseconds from the ask to the delivered image.
-double timedRequest(PhotoImageProvider& provider, const QString& path)
+std::unique_ptr<QQuickImageResponse> ask(PhotoImageProvider& provider, const QUrl& url)
+{
+    const QString id = url.toString().mid(QStringLiteral("image://photo/").size());
+    return std::unique_ptr<QQuickImageResponse>(provider.requestImageResponse(id, kDisplay));
+}
+
+bool hasImage(const QQuickImageResponse& response)
+{
+    const std::unique_ptr<QQuickTextureFactory> factory(response.textureFactory());
+    return factory && !factory->image().isNull();
+}
+
+// Milliseconds from the ask to the delivered image. With firstPixels, the
+// view's preview is asked as well (as the photo view does for a HEIC), and
+// the time is to whichever shows first.
+double timedRequest(PhotoImageProvider& provider, const QString& path, bool firstPixels = false)
 {
     QElapsedTimer timer;
     timer.start();
-    const QString id = PhotoImageProvider::urlFor(path).toString().mid(QStringLiteral("image://photo/").size());
-    std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, kDisplay));
-    QSemaphore done;
-    QObject::connect(response.get(), &QQuickImageResponse::finished, [&done] { done.release(); });
-    // A response answered from memory may finish before the connection is
-    // made; its image then shows at the next look.
-    while (!done.tryAcquire(1, 1)) {
-        const std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
-        if (factory && !factory->image().isNull())
-            break;
+    const auto response = ask(provider, PhotoImageProvider::urlFor(path));
+    const auto preview = firstPixels && PhotoImageProvider::hasQuickPreview(path)
+        ? ask(provider, PhotoImageProvider::previewUrlFor(path))
+        : nullptr;
+    // Looked at every millisecond: a response answered from memory may finish
+    // before any connection to it could be made.
+    while (!hasImage(*response) && !(preview && hasImage(*preview))) {
+        QThread::usleep(200);
         if (timer.elapsed() > 120000) {
-            std::fprintf(stderr, "photo_prefetch_bench: no answer for %s\n", qPrintable(path));
+            std::fprintf(stderr, "photo_prefetch_bench: no answer for %s: %s\n", qPrintable(path),
+                qPrintable(response->errorString()));
             std::exit(1);
         }
     }
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    const std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
-    if (!factory || factory->image().isNull()) {
-        std::fprintf(stderr, "photo_prefetch_bench: %s did not decode: %s\n", qPrintable(path),
-            qPrintable(response->errorString()));
-        std::exit(1);
-    }
-    return ms;
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
-QList<double> session(const QStringList& photos, bool ahead, int dwellMs, const QString& diskFolder = {})
+QList<double> session(
+    const QStringList& photos, bool ahead, int dwellMs, const QString& diskFolder = {}, bool firstPixels = false)
 {
     PhotoImageProvider provider(PhotoImageCache::kMaxBytes, diskFolder, 2);
     QList<double> waits;
@@ -70,7 +77,7 @@ QList<double> session(const QStringList& photos, bool ahead, int dwellMs, const 
             provider.prefetch(next);
         }
         QThread::msleep(dwellMs);
-        waits.append(timedRequest(provider, photos.at(i + 1)));
+        waits.append(timedRequest(provider, photos.at(i + 1), firstPixels));
     }
     provider.waitForDone();
     return waits;
@@ -134,6 +141,38 @@ int main(int argc, char** argv)
     const QStringList again = take(heic);
     (void)session(again, false, 0, disk.path());
     report("HEIC", "kept on disk, asked", session(again, false, dwellMs, disk.path()));
-    std::printf("goal: the next photo ready within 100 ms of the key (median and max of 'decoded ahead')\n");
+    // Someone pressing on faster than a HEIC decodes: what is on screen first,
+    // the embedded preview of a phone HEIC or the decode, against the decode alone.
+    const int fastMs = 250;
+    QStringList withPreview;
+    for (const QString& path : heic)
+        if (!PhotoImageProvider::decodePreview(path, kDisplay).isNull())
+            withPreview << path;
+    if (withPreview.size() < 2) {
+        std::fprintf(stderr, "photo_prefetch_bench: too few HEIC photos with an embedded preview\n");
+        return 1;
+    }
+    // Copies under names of their own, so that no ask is answered by an
+    // earlier decode of the same file.
+    QTemporaryDir copies;
+    QStringList distinct;
+    const QStringList cycled = take(withPreview);
+    for (qsizetype i = 0; i < cycled.size(); ++i) {
+        distinct << copies.filePath(QStringLiteral("p%1.heic").arg(i, 2, 10, QLatin1Char('0')));
+        if (!QFile::copy(cycled.at(i), distinct.last())) {
+            std::fprintf(stderr, "photo_prefetch_bench: cannot copy %s\n", qPrintable(cycled.at(i)));
+            return 1;
+        }
+    }
+    QList<double> decoded, first;
+    for (int round = 0; round < 2; ++round) {
+        decoded += session(distinct, true, fastMs, {}, false);
+        first += session(distinct, true, fastMs, {}, true);
+    }
+    std::printf("pressing every %d ms, %lld different phone HEIC photos with an embedded preview:\n", fastMs,
+        qlonglong(distinct.size()));
+    report("HEIC", "decoded ahead", decoded);
+    report("HEIC", "first pixels (preview)", first);
+    std::printf("goal: the next photo on screen within 100 ms of the key (median and max)\n");
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "core/photo/regular_file.h"
 
@@ -59,51 +60,68 @@ bool serves(const DecodedPhoto& photo, QSize requested)
     const QSize have = photo.image.size();
     return !photo.image.isNull() && have.width() + 1 >= target.width() && have.height() + 1 >= target.height();
 }
-QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
+// An open HEIF file and what was taken from it; released together.
+struct HeifFile {
+    heif_context* context = heif_context_alloc();
+    heif_image_handle* handle = nullptr;
+    heif_image_handle* thumbnail = nullptr;
+    heif_image* image = nullptr;
+    HeifFile() = default;
+    HeifFile(const HeifFile&) = delete;
+    HeifFile& operator=(const HeifFile&) = delete;
+    ~HeifFile()
+    {
+        if (image)
+            heif_image_release(image);
+        if (thumbnail)
+            heif_image_handle_release(thumbnail);
+        if (handle)
+            heif_image_handle_release(handle);
+        heif_context_free(context);
+    }
+};
+
+bool heifFailed(const heif_error& e, QString* error)
 {
-    struct Owned {
-        heif_context* context = heif_context_alloc();
-        heif_image_handle* handle = nullptr;
-        heif_image* image = nullptr;
-        ~Owned()
-        {
-            if (image)
-                heif_image_release(image);
-            if (handle)
-                heif_image_handle_release(handle);
-            heif_context_free(context);
-        }
-    } heif;
-    auto failed = [error](const heif_error& e) {
-        if (e.code == heif_error_Ok)
-            return false;
-        if (error)
-            *error = QString::fromUtf8(e.message);
-        return true;
-    };
+    if (e.code == heif_error_Ok)
+        return false;
+    if (error)
+        *error = QString::fromUtf8(e.message);
+    return true;
+}
+
+// Opens the file and its primary picture; false with the reason on failure.
+bool openHeif(const QString& path, HeifFile& heif, QString* error)
+{
     // libheif opens by name; it is handed the checked descriptor's name, so
     // the file it opens is the regular file that was checked.
     const int fd = openRegularFile(path);
     if (fd < 0) {
         if (error)
             *error = QStringLiteral("not a readable regular file");
-        return {};
+        return false;
     }
     const auto closeFd = qScopeGuard([fd] { ::close(fd); });
     const QByteArray byDescriptor = "/proc/self/fd/" + QByteArray::number(fd);
-    if (failed(heif_context_read_from_file(heif.context, byDescriptor.constData(), nullptr))
-        || failed(heif_context_get_primary_image_handle(heif.context, &heif.handle)))
-        return {};
-    // libheif applies the file's irot/imir itself; nothing more is turned here.
+    return !heifFailed(heif_context_read_from_file(heif.context, byDescriptor.constData(), nullptr), error)
+        && !heifFailed(heif_context_get_primary_image_handle(heif.context, &heif.handle), error);
+}
+
+// Decodes one picture of the file, fitted inside the request.
+QImage heifPixels(
+    heif_image_handle* handle, heif_image** image, const QSize& requestedSize, QString* error, QSize* sourceSize)
+{
+    // libheif applies the picture's irot/imir itself; nothing more is turned here.
     // Without an alpha plane the picture is opaque: three bytes a pixel, and a disk entry that can be JPEG.
-    const bool alpha = heif_image_handle_has_alpha_channel(heif.handle) != 0;
-    if (failed(heif_decode_image(heif.handle, &heif.image, heif_colorspace_RGB,
-            alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr)))
+    const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
+    if (heifFailed(heif_decode_image(handle, image, heif_colorspace_RGB,
+                       alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr),
+            error))
         return {};
-    const int width = heif_image_get_width(heif.image, heif_channel_interleaved);
-    const int height = heif_image_get_height(heif.image, heif_channel_interleaved);
+    const int width = heif_image_get_width(*image, heif_channel_interleaved);
+    const int height = heif_image_get_height(*image, heif_channel_interleaved);
     int stride = 0;
-    const uint8_t* data = heif_image_get_plane_readonly(heif.image, heif_channel_interleaved, &stride);
+    const uint8_t* data = heif_image_get_plane_readonly(*image, heif_channel_interleaved, &stride);
     if (!data || width <= 0 || height <= 0) {
         if (error)
             *error = QStringLiteral("no pixels");
@@ -116,6 +134,32 @@ QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* erro
     if (target == view.size())
         return view.copy();
     return view.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
+{
+    HeifFile heif;
+    if (!openHeif(path, heif, error))
+        return {};
+    return heifPixels(heif.handle, &heif.image, requestedSize, error, sourceSize);
+}
+
+// The picture the file carries for quick display (phones write one of
+// 320 pixels or so beside the full one), fitted inside the request.
+QImage decodeHeifThumbnail(const QString& path, const QSize& requestedSize, QString* error)
+{
+    HeifFile heif;
+    if (!openHeif(path, heif, error))
+        return {};
+    heif_item_id id = 0;
+    if (heif_image_handle_get_list_of_thumbnail_IDs(heif.handle, &id, 1) < 1) {
+        if (error)
+            *error = QStringLiteral("no embedded preview");
+        return {};
+    }
+    if (heifFailed(heif_image_handle_get_thumbnail(heif.handle, id, &heif.thumbnail), error))
+        return {};
+    return heifPixels(heif.thumbnail, &heif.image, requestedSize, error, nullptr);
 }
 
 QImage decodeWithReader(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
@@ -340,6 +384,40 @@ private:
     bool m_registered = false;
 };
 
+// Answers a preview request on the provider's own preview thread, so it is
+// never queued behind full decodes: from a kept decode when there is one,
+// else from the picture embedded in the file.
+class PreviewJob : public QRunnable {
+public:
+    PreviewJob(
+        std::shared_ptr<PhotoDecodeHub> hub, QString path, QSize requestedSize, std::shared_ptr<ResponseLink> link)
+        : m_hub(std::move(hub))
+        , m_path(std::move(path))
+        , m_requestedSize(requestedSize)
+        , m_link(std::move(link))
+    {
+    }
+
+    void run() override
+    {
+        if (!alive(m_link))
+            return;
+        if (auto kept = m_hub->cache.findCovering(identityOf(m_path), m_requestedSize)) {
+            deliver(m_link, servedFrom(*kept, m_requestedSize), {});
+            return;
+        }
+        QString error;
+        QImage image = PhotoImageProvider::decodePreview(m_path, m_requestedSize, &error);
+        deliver(m_link, std::move(image), error);
+    }
+
+private:
+    std::shared_ptr<PhotoDecodeHub> m_hub;
+    QString m_path;
+    QSize m_requestedSize;
+    std::shared_ptr<ResponseLink> m_link;
+};
+
 constexpr int kRequestPriority = 1;
 constexpr int kPrefetchPriority = 0;
 
@@ -415,6 +493,7 @@ PhotoImageProvider::PhotoImageProvider(qsizetype cacheBytes, const QString& disk
     : m_hub(std::make_shared<PhotoDecodeHub>(cacheBytes, diskFolder))
 {
     m_pool.setMaxThreadCount(threads > 0 ? threads : qMax(2, QThread::idealThreadCount()));
+    m_previewPool.setMaxThreadCount(1);
 }
 
 PhotoImageProvider* PhotoImageProvider::of(QQmlEngine* engine)
@@ -443,10 +522,17 @@ PhotoImageProvider::~PhotoImageProvider()
     shutdown();
 }
 
+void PhotoImageProvider::waitForDone()
+{
+    m_pool.waitForDone();
+    m_previewPool.waitForDone();
+}
+
 void PhotoImageProvider::shutdown()
 {
     m_pool.clear();
-    m_pool.waitForDone();
+    m_previewPool.clear();
+    waitForDone();
 }
 
 PhotoImageCache& PhotoImageProvider::cache()
@@ -498,6 +584,12 @@ QQuickImageResponse* PhotoImageProvider::requestImageResponse(const QString& id,
 {
     auto link = std::make_shared<ResponseLink>();
     auto* response = new PhotoImageResponse(link);
+    if (id.startsWith(QLatin1String(kPreviewPrefix))) {
+        m_previewPool.start(
+            new PreviewJob(m_hub, QUrl::fromPercentEncoding(id.mid(qsizetype(std::strlen(kPreviewPrefix))).toUtf8()),
+                requestedSize, std::move(link)));
+        return response;
+    }
     m_pool.start(
         new DecodeJob(m_hub, QUrl::fromPercentEncoding(id.toUtf8()), requestedSize, std::move(link)), kRequestPriority);
     return response;
@@ -506,6 +598,27 @@ QQuickImageResponse* PhotoImageProvider::requestImageResponse(const QString& id,
 QUrl PhotoImageProvider::urlFor(const QString& path)
 {
     return QUrl(QStringLiteral("image://photo/") + QString::fromUtf8(QUrl::toPercentEncoding(path)));
+}
+
+QUrl PhotoImageProvider::previewUrlFor(const QString& path)
+{
+    return QUrl(QStringLiteral("image://photo/") + QLatin1String(kPreviewPrefix)
+        + QString::fromUtf8(QUrl::toPercentEncoding(path)));
+}
+
+bool PhotoImageProvider::hasQuickPreview(const QString& path)
+{
+    return isHeifPath(path);
+}
+
+QImage PhotoImageProvider::decodePreview(const QString& path, const QSize& requestedSize, QString* error)
+{
+    if (!isHeifPath(path)) {
+        if (error)
+            *error = QStringLiteral("no embedded preview");
+        return {};
+    }
+    return decodeHeifThumbnail(path, requestedSize, error);
 }
 
 QImage PhotoImageProvider::decode(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)

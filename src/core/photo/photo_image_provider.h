@@ -58,9 +58,12 @@ struct PhotoPrefetch {
 // own rotation. A file that cannot be decoded answers an error, not an image.
 // Photos about to be shown can be decoded ahead; a request for a photo whose
 // decode is under way waits for that decode instead of starting another.
+// image://photo/preview/<encoded path> answers at once with a small picture
+// (the one a HEIC carries, or a kept decode) while the full decode runs.
 class PhotoImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* kProviderId = "photo";
+    static constexpr const char* kPreviewPrefix = "preview/";
 
     // diskFolder: where display-size HEIC decodes are kept between runs; none when empty.
     // threads: decode threads, 0 for the machine's cores (at least two).
@@ -84,21 +87,30 @@ public:
     void prefetch(const QList<PhotoPrefetch>& wanted);
     void clearCache();
     void clearDiskCache();
-    // Blocks until every started decode has finished.
-    void waitForDone() { m_pool.waitForDone(); }
+    // Blocks until every started decode and preview has finished.
+    void waitForDone();
     // Drops the decodes that have not started and waits for the running ones:
     // none may outlive the user interface (libheif is torn down at exit).
     void shutdown();
     [[nodiscard]] PhotoImageCache& cache();
     // Full decodes started so far (not answered from a cache or a running decode).
     [[nodiscard]] int decodeCount() const;
-    // Tests and benches: the pool the decodes run on, and a call made on a
+    // Tests and benches: the pools the decodes and previews run on, and a call made on a
     // worker just before each full decode.
     [[nodiscard]] QThreadPool& pool() { return m_pool; }
+    [[nodiscard]] QThreadPool& previewPool() { return m_previewPool; }
     void setDecodeHook(std::function<void(const QString& path)> hook);
 
     // The image URL for a file path.
     [[nodiscard]] static QUrl urlFor(const QString& path);
+    // The preview URL for a file path; worth asking only when hasQuickPreview()
+    // (a JPEG decodes scaled in about the time a preview would take).
+    [[nodiscard]] static QUrl previewUrlFor(const QString& path);
+    [[nodiscard]] static bool hasQuickPreview(const QString& path);
+    // The small picture embedded in a HEIC, upright and fitted inside
+    // requestedSize (never enlarged); null when the file has none.
+    [[nodiscard]] static QImage decodePreview(
+        const QString& path, const QSize& requestedSize, QString* error = nullptr);
     // Upright image of the file, fitted inside requestedSize when it is valid; null on failure.
     // sourceSize receives the upright size of the whole picture.
     [[nodiscard]] static QImage decode(
@@ -107,6 +119,8 @@ public:
 private:
     std::shared_ptr<PhotoDecodeHub> m_hub;
     QThreadPool m_pool;
+    // One thread of its own: a preview must not wait behind full decodes.
+    QThreadPool m_previewPool;
 };
 
 } // namespace velmora

@@ -115,6 +115,13 @@ QSize AppPhotoImageModel::sourceSize() const
     return decodePixelSize(logical, m_dpr > 0 ? m_dpr : 1, m_source.rotation);
 }
 
+QUrl AppPhotoImageModel::previewUrl() const
+{
+    if (m_state != QLatin1String("resolving") || imageUrl().isEmpty())
+        return {};
+    return m_previewUrl;
+}
+
 QVariant AppPhotoImageModel::aspectRatioVariant() const
 {
     const auto r = m_source.aspectRatio();
@@ -151,6 +158,7 @@ void AppPhotoImageModel::resolve()
         return;
     }
     // Shown once the image view reports the decode.
+    m_previewUrl = photoPreviewUrl(*file);
     setState(QStringLiteral("resolving"), {}, photoImageUrl(*file));
 }
 

@@ -26,6 +26,9 @@ class AppPhotoImageModel : public QObject {
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString missingCause READ missingCause NOTIFY stateChanged)
     Q_PROPERTY(QUrl imageUrl READ imageUrl NOTIFY stateChanged)
+    // A small picture to show until the image is decoded (a HEIC's embedded
+    // one); empty once the image is shown, or when the file has none worth asking.
+    Q_PROPERTY(QUrl previewUrl READ previewUrl NOTIFY stateChanged)
     // Pixel box the decoder fits the image into; invalid for full size.
     Q_PROPERTY(QSize sourceSize READ sourceSize NOTIFY sizesChanged)
     Q_PROPERTY(int quarterTurns READ quarterTurns NOTIFY sourceChanged)
@@ -56,6 +59,7 @@ public:
     [[nodiscard]] QString state() const { return m_state; }
     [[nodiscard]] QString missingCause() const { return m_cause; }
     [[nodiscard]] QUrl imageUrl() const { return awaitingLayout() ? QUrl() : m_url; }
+    [[nodiscard]] QUrl previewUrl() const;
     [[nodiscard]] QSize sourceSize() const;
     [[nodiscard]] int quarterTurns() const { return ((m_source.rotation / 90) % 4 + 4) % 4; }
     [[nodiscard]] QVariant aspectRatioVariant() const;
@@ -89,6 +93,7 @@ private:
     QString m_state = QStringLiteral("resolving");
     QString m_cause;
     QUrl m_url;
+    QUrl m_previewUrl;
     bool m_resolvePending = false;
     int m_generation = 0;
     std::optional<bool> m_reportedMissing;

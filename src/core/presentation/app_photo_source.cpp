@@ -45,4 +45,9 @@ QUrl photoImageUrl(const QString& path)
     return PhotoImageProvider::urlFor(path);
 }
 
+QUrl photoPreviewUrl(const QString& path)
+{
+    return PhotoImageProvider::hasQuickPreview(path) ? PhotoImageProvider::previewUrlFor(path) : QUrl();
+}
+
 } // namespace velmora

@@ -54,5 +54,7 @@ public:
 
 // The one place that turns a file into what an Image loads.
 [[nodiscard]] QUrl photoImageUrl(const QString& path);
+// What to show while that decodes; empty when the file has no quick preview.
+[[nodiscard]] QUrl photoPreviewUrl(const QString& path);
 
 } // namespace velmora

@@ -275,6 +275,45 @@ TEST(PhotoPrefetch, HeicDecodesAreKeptOnDiskAcrossRuns)
     EXPECT_TRUE(QDir(cache.path()).isEmpty());
 }
 
+// A preview is answered from the picture a HEIC carries, upright, even while
+// every decode thread is busy with full decodes (someone pressing on faster
+// than a HEIC decodes); a file without one answers an error.
+TEST(PhotoPreview, AnsweredAtOnceWhileFullDecodesRun)
+{
+    const QString phone
+        = QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/heif/exif-samples/heic/mobile/iphone_13_pro_max.HEIC");
+    const QString bare = QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/heif/heif_conformance/conformance_files/C007.heic");
+    if (!QFile::exists(phone) || !QFile::exists(bare))
+        GTEST_SKIP() << "shared photo fixtures not found";
+    QTemporaryDir dir;
+    const QString jpeg = bigJpeg(dir, QStringLiteral("a.jpg"));
+    PhotoImageProvider provider(PhotoImageCache::kMaxBytes, {}, 1);
+    const auto preview = [&provider](const QString& path, QSize size, QString* error = nullptr) {
+        const QString url = PhotoImageProvider::previewUrlFor(path).toString();
+        std::unique_ptr<QQuickImageResponse> response(
+            provider.requestImageResponse(url.mid(QStringLiteral("image://photo/").size()), size));
+        EXPECT_TRUE(provider.previewPool().waitForDone(10000));
+        if (error)
+            *error = response->errorString();
+        std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+        return factory ? factory->image() : QImage();
+    };
+    {
+        PoolHold hold(provider.pool());
+        EXPECT_EQ(preview(phone, QSize(1136, 560)).size(), QSize(240, 320)); // never enlarged
+        EXPECT_EQ(preview(phone, QSize(120, 120)).size(), QSize(90, 120));
+        QString error;
+        EXPECT_TRUE(preview(bare, QSize(600, 600), &error).isNull());
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(preview(jpeg, QSize(600, 600), &error).isNull());
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(provider.decodeCount(), 0);
+    // Once a decode is kept, a preview is that decode.
+    EXPECT_EQ(request(provider, jpeg, QSize(400, 400)).size(), QSize(400, 300));
+    EXPECT_EQ(preview(jpeg, QSize(400, 400)).size(), QSize(400, 300));
+}
+
 // The decoded-photo cache is sized for the screen: a few photos at display size.
 TEST(PhotoImageCacheBudget, FollowsTheScreenWithinItsBounds)
 {

@@ -1,3 +1,4 @@
+#include "core/photo/photo_image_provider.h"
 #include "core/presentation/app_photo_image_model.h"
 #include "core/presentation/app_photo_source.h"
 #include "core/presentation/photo_geometry.h"
@@ -173,6 +174,26 @@ TEST(AppPhotoImageModel, MissingStatesAndTheirReports)
     m.imageLoaded();
     QTRY_COMPARE(reports.count(), 2);
     EXPECT_FALSE(reports.at(1).at(0).toBool());
+}
+
+// A HEIC is drawn from its small embedded picture until its decode is in;
+// a JPEG decodes scaled about as fast, so it asks for none.
+TEST(AppPhotoImageModel, HeicShowsItsPreviewUntilTheImageIsIn)
+{
+    QTemporaryDir dir;
+    const QString heic = velmora::testing::writeFile(dir.filePath(QStringLiteral("a.HEIC")), "bytes");
+    const QString jpeg = velmora::testing::writeFile(dir.filePath(QStringLiteral("b.jpg")), "bytes");
+    AppPhotoImageModel m;
+    m.setLocalPath(heic);
+    QTRY_COMPARE(m.imageUrl(), photoImageUrl(heic));
+    EXPECT_EQ(m.previewUrl(), PhotoImageProvider::previewUrlFor(heic));
+    EXPECT_NE(m.previewUrl(), m.imageUrl());
+    m.imageLoaded();
+    EXPECT_TRUE(m.previewUrl().isEmpty()); // the image is in: the preview is let go
+
+    m.setLocalPath(jpeg);
+    QTRY_COMPARE(m.imageUrl(), photoImageUrl(jpeg));
+    EXPECT_TRUE(m.previewUrl().isEmpty());
 }
 
 TEST(AppPhotoImageModel, DecodeBoxFollowsSizesRatioAndRotation)

@@ -38,7 +38,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        visible: model.state === "resolving" && image.status !== Image.Ready
+        visible: model.state === "resolving" && image.status !== Image.Ready && preview.status !== Image.Ready
         color: Theme.missingPanel
         BusyIndicator {
             anchors.centerIn: parent
@@ -46,6 +46,23 @@ Item {
             height: width
             running: parent.visible
         }
+    }
+
+    // Stands in, small and soft, until the image itself is decoded.
+    Image {
+        id: preview
+        objectName: "photoPreview"
+        anchors.centerIn: parent
+        width: image.width
+        height: image.height
+        rotation: image.rotation
+        visible: image.status !== Image.Ready && status === Image.Ready
+        source: model.previewUrl
+        sourceSize: model.sourceSize
+        fillMode: root.fillMode
+        asynchronous: true
+        cache: false
+        smooth: true
     }
 
     Image {
