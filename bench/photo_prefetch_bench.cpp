@@ -173,6 +173,10 @@ int main(int argc, char** argv)
         qlonglong(distinct.size()));
     report("HEIC", "decoded ahead", decoded);
     report("HEIC", "first pixels (preview)", first);
+    QList<double> jpegFast;
+    for (int round = 0; round < 2; ++round)
+        jpegFast += session(take(jpeg), true, fastMs);
+    report("JPEG", "decoded ahead", jpegFast);
     std::printf("goal: the next photo on screen within 100 ms of the key (median and max)\n");
     return 0;
 }

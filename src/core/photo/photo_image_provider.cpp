@@ -18,11 +18,14 @@
 #include <QThread>
 #include <QUrl>
 #include <libheif/heif.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace velmora {
 
 namespace {
+
+constexpr int kDecodeNice = 5;
 
 bool isHeifPath(const QString& path)
 {
@@ -294,6 +297,20 @@ struct PhotoDecodeHub {
 
 namespace {
 
+// Full decodes run a little below the rest of the app (nice 5, and libheif's
+// tile threads inherit it), so the window and the preview thread go first
+// on a busy machine; they are never starved, only weighted.
+void weighDecodeThreadLower()
+{
+    thread_local bool done = false;
+    if (done)
+        return;
+    done = true;
+    const int current = getpriority(PRIO_PROCESS, pid_t(gettid()));
+    if (current < kDecodeNice)
+        (void)setpriority(PRIO_PROCESS, id_t(gettid()), kDecodeNice);
+}
+
 class DecodeJob : public QRunnable {
 public:
     // A job without a link decodes ahead for the cache.
@@ -308,6 +325,7 @@ public:
 
     void run() override
     {
+        weighDecodeThreadLower();
         // Gone before its turn came: nobody waits for this photo any more.
         if (m_link ? !alive(m_link) : !stillWanted())
             return;

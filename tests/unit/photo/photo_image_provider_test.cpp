@@ -10,7 +10,10 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -312,6 +315,19 @@ TEST(PhotoPreview, AnsweredAtOnceWhileFullDecodesRun)
     // Once a decode is kept, a preview is that decode.
     EXPECT_EQ(request(provider, jpeg, QSize(400, 400)).size(), QSize(400, 300));
     EXPECT_EQ(preview(jpeg, QSize(400, 400)).size(), QSize(400, 300));
+}
+
+// Full decodes are weighted below the window and the preview thread.
+TEST(PhotoPrefetch, DecodesRunBelowTheWindow)
+{
+    QTemporaryDir dir;
+    const QString a = bigJpeg(dir, QStringLiteral("a.jpg"));
+    PhotoImageProvider provider(PhotoImageCache::kMaxBytes, {}, 1);
+    std::atomic<int> nice{-100};
+    provider.setDecodeHook([&nice](const QString&) { nice = getpriority(PRIO_PROCESS, id_t(gettid())); });
+    EXPECT_EQ(request(provider, a, QSize(400, 400)).size(), QSize(400, 300));
+    EXPECT_GE(nice.load(), 5);
+    EXPECT_LT(getpriority(PRIO_PROCESS, id_t(gettid())), 5);
 }
 
 // The decoded-photo cache is sized for the screen: a few photos at display size.
