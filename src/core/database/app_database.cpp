@@ -8,6 +8,7 @@
 #include "core/database/daos/photo_dao.h"
 #include "core/database/schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -178,7 +179,12 @@ AppDatabase::AppDatabase(QString filePath, SchemaPreparer prepare, QObject* pare
 
 AppDatabase::~AppDatabase()
 {
-    m_worker.reset();
+    m_worker.reset(); // runs every queued job
+    // Their completions are queued to this object and would go with it,
+    // leaving each waiter suspended for good; delivered now instead. A waiter
+    // whose owner went first finds its guard empty; one that asks for more is
+    // answered that the store is closed.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 QString AppDatabase::defaultFilePath()
@@ -194,6 +200,11 @@ QCoro::Task<> AppDatabase::open()
 void AppDatabase::post(
     std::function<void(SqlConnection&)> work, bool inTransaction, std::function<void(std::exception_ptr)> done)
 {
+    if (!m_worker) {
+        if (done)
+            done(std::make_exception_ptr(SqlError(SQLITE_MISUSE, QStringLiteral("the store is closed"))));
+        return;
+    }
     m_worker->push({std::move(work), inTransaction, std::move(done)});
 }
 

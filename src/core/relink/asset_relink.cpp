@@ -4,6 +4,7 @@
 #include "core/database/daos/photo_dao.h"
 #include "core/photo/photo_library_queries.h"
 
+#include <QPointer>
 #include <algorithm>
 
 namespace velmora {
@@ -101,11 +102,17 @@ QCoro::Task<AssetRelinkOutcome> AssetRelinkService::prepareOne(qint64 photoId)
     using Kind = AssetRelinkOutcome::Kind;
     if (!m_library)
         co_return AssetRelinkOutcome{Kind::LibraryUnavailable, {}};
+    // The service may go while a step waits (a store closing still answers).
+    QPointer<AssetRelinkService> self(this);
     const PhotoPermissionState permission = co_await m_library->requestAccess();
+    if (!self)
+        co_return AssetRelinkOutcome{Kind::LibraryUnavailable, {}};
     if (permission != PhotoPermissionState::Authorized)
         co_return AssetRelinkOutcome{Kind::NeedsFullAccess, {}};
     const QList<qint64> ids{photoId};
     const QList<LostAssetPhoto> rows = co_await m_database.photoDao().fetchLostAssetPhotosByIds(ids);
+    if (!self)
+        co_return AssetRelinkOutcome{Kind::LibraryUnavailable, {}};
     if (rows.isEmpty())
         co_return AssetRelinkOutcome{Kind::NothingLost, {}};
     const LostAssetPhoto photo = rows.first();
@@ -114,7 +121,7 @@ QCoro::Task<AssetRelinkOutcome> AssetRelinkService::prepareOne(qint64 photoId)
     const QList<QDateTime> dates{*photo.takenAt};
     const std::optional<PhotoAlbum> album = co_await loadPhotosAlbumForRelink(m_library, dates);
     const auto window = assetRelinkCreateTimeCond(dates);
-    if (!album || !window || !m_library)
+    if (!self || !album || !window || !m_library)
         co_return AssetRelinkOutcome{Kind::LibraryUnavailable, {}};
     QPointer<PhotoLibraryService> library = m_library;
     const QString where = takenAtRangeWhere(window->min, window->max);
@@ -123,6 +130,8 @@ QCoro::Task<AssetRelinkOutcome> AssetRelinkService::prepareOne(qint64 photoId)
     auto collecting = collectRelinkCandidates(
         [library, where](int page, int size) { return listAssetPage(library, where, page, size); });
     const QList<AssetCandidate> candidates = co_await std::move(collecting);
+    if (!self)
+        co_return AssetRelinkOutcome{Kind::LibraryUnavailable, {}};
     const QSet<QString> occupied = co_await m_database.photoDao().fetchOccupiedAssetIds();
     const QList<LostAssetPhoto> lost{photo};
     co_return AssetRelinkOutcome{Kind::PlanReady, buildAssetRelinkPlan(candidates, lost, occupied)};

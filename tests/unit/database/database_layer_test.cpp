@@ -1,6 +1,7 @@
 #include "core/database/companions.h"
 #include "core/database/live_query.h"
 #include "core/database/row_mappers.h"
+#include "core/utils/fire_and_forget.h"
 #include "support/database_fixture.h"
 #include "support/temp_files.h"
 
@@ -256,6 +257,35 @@ TEST(AppDatabaseOpen, AFileThatCannotBeOpenedFailsEveryCallerAndIsLeftAlone)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), junk);
+}
+
+// A store closed with jobs still queued runs them and answers every waiter
+// (which would otherwise stay suspended for good); a waiter that asks again
+// while it closes hears that it is closed.
+TEST(AppDatabaseClose, EveryWaiterIsAnsweredWhenTheStoreCloses)
+{
+    QTemporaryDir dir;
+    auto db = std::make_unique<AppDatabase>(dir.filePath(QStringLiteral("velmora.sqlite")));
+    AppDatabase* store = db.get();
+    int answered = 0;
+    QStringList refusals;
+    for (int i = 0; i < 3; ++i) {
+        fireAndForget("waiter", [store, &answered, &refusals]() -> QCoro::Task<> {
+            auto first
+                = store->run([](SqlConnection& c) { return c.selectInteger(QStringLiteral("SELECT 7")).value_or(0); });
+            answered += (co_await first) == 7 ? 1 : 0;
+            try {
+                auto again = store->run([](SqlConnection&) {});
+                co_await again;
+            } catch (const std::exception& e) {
+                refusals << QString::fromUtf8(e.what());
+            }
+        });
+    }
+    db.reset(); // no event loop ran: every answer is still queued
+    EXPECT_EQ(answered, 3);
+    ASSERT_EQ(refusals.size(), 3);
+    EXPECT_TRUE(refusals.first().contains(QStringLiteral("closed"))) << refusals.first().toStdString();
 }
 
 } // namespace
