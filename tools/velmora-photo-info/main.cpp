@@ -1,6 +1,7 @@
 // velmora-photo-info FILE...
-// One tab-separated line per file: path, EXIF date (ISO, or empty), taken-at
-// (with the file's modification time as fallback), width, height.
+// One tab-separated line per file: path, EXIF date (from JPEG, TIFF or a HEIF
+// file's Exif item; ISO, or empty), taken-at (with the file's modification
+// time as fallback), width, height.
 #include "core/photo/photo_metadata_readers.h"
 
 #include <QFile>

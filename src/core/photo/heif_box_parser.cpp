@@ -1,6 +1,7 @@
 #include "core/photo/heif_box_parser.h"
 
 #include <array>
+#include <cstring>
 
 namespace velmora {
 
@@ -161,6 +162,148 @@ std::optional<HeifSize> ispeOf(const MetaView& meta, const Box& ispe)
     return HeifSize{be32(meta.at(at)), be32(meta.at(at + 4))};
 }
 
+bool isTiffMagic(const std::uint8_t* p)
+{
+    return (p[0] == 'I' && p[1] == 'I' && p[2] == 42 && p[3] == 0)
+        || (p[0] == 'M' && p[1] == 'M' && p[2] == 0 && p[3] == 42);
+}
+
+// Big-endian fields one after another inside one box; a read past its end
+// fails this and every later read.
+class FieldReader {
+public:
+    FieldReader(const MetaView& meta, std::size_t at, std::size_t end)
+        : m_meta(meta)
+        , m_at(at)
+        , m_end(end)
+    {
+    }
+    // Widths of 0, 1, 2, 4 and 8 bytes; 0 reads as 0.
+    std::uint64_t take(unsigned width)
+    {
+        if (!m_ok || width > m_end - m_at) {
+            m_ok = false;
+            return 0;
+        }
+        std::uint64_t value = 0;
+        for (unsigned i = 0; i < width; ++i)
+            value = value << 8 | *m_meta.at(m_at + i);
+        m_at += width;
+        return value;
+    }
+    void skip(std::uint64_t length)
+    {
+        if (!m_ok || length > m_end - m_at)
+            m_ok = false;
+        else
+            m_at += std::size_t(length);
+    }
+    [[nodiscard]] bool ok() const { return m_ok; }
+
+private:
+    const MetaView& m_meta;
+    std::size_t m_at;
+    std::size_t m_end;
+    bool m_ok = true;
+};
+
+// The id of the first item entry (infe version 2 or 3) of the type; protected
+// items are passed over.
+std::optional<std::uint32_t> firstItemOfType(const MetaView& meta, const Box& iinf, std::uint32_t type)
+{
+    if (!meta.has(iinf, iinf.contentStart, 4))
+        return std::nullopt;
+    const std::size_t countLength = *meta.at(iinf.contentStart) == 0 ? 2 : 4;
+    const std::size_t first = iinf.contentStart + 4 + countLength;
+    if (first > iinf.end)
+        return std::nullopt;
+    for (const Box& infe : meta.children(first, iinf.end)) {
+        if (infe.type != fourcc("infe"))
+            continue;
+        FieldReader fields(meta, infe.contentStart, infe.end);
+        const auto version = fields.take(1);
+        fields.skip(3);
+        if (version != 2 && version != 3)
+            continue;
+        const auto id = fields.take(version == 2 ? 2 : 4);
+        const auto protection = fields.take(2);
+        const auto itemType = fields.take(4);
+        if (fields.ok() && protection == 0 && itemType == type)
+            return std::uint32_t(id);
+    }
+    return std::nullopt;
+}
+
+// An item stored in more pieces than this is not an Exif block.
+constexpr std::size_t kMaxExifExtents = 64;
+
+struct PlacedItem {
+    unsigned method = 0;
+    std::vector<HeifExtent> extents;
+};
+
+bool isFieldWidth(unsigned width)
+{
+    return width == 0 || width == 4 || width == 8;
+}
+
+// The item's entry in iloc (versions 0 to 2), extents made absolute by the base offset.
+std::optional<PlacedItem> itemLocation(const MetaView& meta, const Box& iloc, std::uint32_t item)
+{
+    FieldReader fields(meta, iloc.contentStart, iloc.end);
+    const auto version = fields.take(1);
+    fields.skip(3);
+    if (!fields.ok() || version > 2)
+        return std::nullopt;
+    const auto sizes = unsigned(fields.take(2));
+    const unsigned offsetSize = sizes >> 12, lengthSize = sizes >> 8 & 15, baseSize = sizes >> 4 & 15;
+    const unsigned indexSize = version == 0 ? 0 : sizes & 15;
+    if (!isFieldWidth(offsetSize) || !isFieldWidth(lengthSize) || !isFieldWidth(baseSize) || !isFieldWidth(indexSize))
+        return std::nullopt;
+    const std::uint64_t perExtent = indexSize + offsetSize + lengthSize;
+    const auto count = fields.take(version < 2 ? 2 : 4);
+    for (std::uint64_t i = 0; i < count && fields.ok(); ++i) {
+        const auto id = fields.take(version < 2 ? 2 : 4);
+        const unsigned method = version == 0 ? 0 : unsigned(fields.take(2) & 15);
+        const auto dataReference = fields.take(2);
+        const auto base = fields.take(baseSize);
+        const auto extentCount = fields.take(2);
+        if (id != item) {
+            fields.skip(perExtent * extentCount);
+            continue;
+        }
+        // Data in another file (a data reference other than this one) is not read.
+        if (!fields.ok() || dataReference != 0 || extentCount == 0 || extentCount > kMaxExifExtents)
+            return std::nullopt;
+        PlacedItem placed;
+        placed.method = method;
+        for (std::uint64_t e = 0; e < extentCount; ++e) {
+            fields.take(indexSize);
+            const auto offset = fields.take(offsetSize);
+            const auto length = fields.take(lengthSize);
+            if (offset > UINT64_MAX - base)
+                return std::nullopt;
+            placed.extents.push_back({base + offset, length});
+        }
+        if (!fields.ok())
+            return std::nullopt;
+        return placed;
+    }
+    return std::nullopt;
+}
+
+// The bytes of the top-level meta box, header included.
+std::optional<std::vector<std::uint8_t>> readMetaBox(ByteSource& source)
+{
+    const auto range = locateHeifMetaBox(source);
+    if (!range || range->size > kLargestMetaRead)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(std::size_t(range->size));
+    if (source.readAt(range->offset, bytes.data(), bytes.size()) != bytes.size())
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace
 
 std::optional<HeifBoxRange> locateHeifMetaBox(ByteSource& source)
@@ -250,13 +393,118 @@ HeifSize parseHeifMetaSize(const std::uint8_t* data, std::size_t size)
 
 HeifSize readHeifSize(ByteSource& source)
 {
-    const auto range = locateHeifMetaBox(source);
-    if (!range || range->size > kLargestMetaRead)
-        return {};
-    std::vector<std::uint8_t> bytes(std::size_t(range->size));
-    if (source.readAt(range->offset, bytes.data(), bytes.size()) != bytes.size())
-        return {};
-    return parseHeifMetaSize(bytes.data(), bytes.size());
+    const auto bytes = readMetaBox(source);
+    return bytes ? parseHeifMetaSize(bytes->data(), bytes->size()) : HeifSize{};
+}
+
+bool looksLikeHeif(const std::uint8_t* data, std::size_t size)
+{
+    return data && size >= 8 && be32(data + 4) == fourcc("ftyp");
+}
+
+std::optional<HeifItemLocation> parseHeifExifLocation(const std::uint8_t* data, std::size_t size)
+{
+    if (!data)
+        return std::nullopt;
+    const MetaView meta(data, size);
+    const auto top = meta.children(0, size);
+    const Box* metaBox = find(top, fourcc("meta"));
+    if (!metaBox || metaBox->end - metaBox->contentStart < 4)
+        return std::nullopt;
+    const auto metaChildren = meta.children(metaBox->contentStart + 4, metaBox->end);
+    const Box* iinf = find(metaChildren, fourcc("iinf"));
+    const Box* iloc = find(metaChildren, fourcc("iloc"));
+    if (!iinf || !iloc)
+        return std::nullopt;
+    const auto item = firstItemOfType(meta, *iinf, fourcc("Exif"));
+    if (!item)
+        return std::nullopt;
+    const auto placed = itemLocation(meta, *iloc, *item);
+    if (!placed)
+        return std::nullopt;
+    HeifItemLocation location;
+    location.extents = placed->extents;
+    if (placed->method == 1) {
+        // Offsets count from the start of the idat content.
+        const Box* idat = find(metaChildren, fourcc("idat"));
+        if (!idat)
+            return std::nullopt;
+        const std::uint64_t idatLength = idat->end - idat->contentStart;
+        for (HeifExtent& extent : location.extents) {
+            if (extent.offset > idatLength)
+                return std::nullopt;
+            if (extent.length == 0)
+                extent.length = idatLength - extent.offset;
+            if (extent.length > idatLength - extent.offset)
+                return std::nullopt;
+            extent.offset += idat->contentStart;
+        }
+        location.inMeta = true;
+    } else if (placed->method != 0) {
+        return std::nullopt; // items built from other items carry no Exif of their own
+    }
+    return location;
+}
+
+std::optional<std::size_t> heifExifTiffStart(const std::uint8_t* item, std::size_t size)
+{
+    if (!item || size < 4)
+        return std::nullopt;
+    const auto tiffAt = [&](std::uint64_t at) { return at <= size && size - at >= 8 && isTiffMagic(item + at); };
+    const auto exifPrefixAt
+        = [&](std::size_t at) { return size - at >= 6 && std::memcmp(item + at, "Exif\0\0", 6) == 0; };
+    // As written: the offset field, then that many bytes (usually "Exif\0\0").
+    const std::uint64_t declared = 4 + std::uint64_t(be32(item));
+    if (tiffAt(declared))
+        return std::size_t(declared);
+    // Writers that put the prefix in without counting it, or left the field out.
+    for (const std::size_t at : {std::size_t(4), std::size_t(0)}) {
+        if (tiffAt(at))
+            return at;
+        if (exifPrefixAt(at) && tiffAt(at + 6))
+            return at + 6;
+    }
+    return std::nullopt;
+}
+
+std::optional<ExifDateFields> readHeifExifDate(ByteSource& source)
+{
+    const auto meta = readMetaBox(source);
+    if (!meta)
+        return std::nullopt;
+    const auto location = parseHeifExifLocation(meta->data(), meta->size());
+    if (!location || location->extents.empty() || location->extents.size() > kMaxExifExtents)
+        return std::nullopt;
+    const std::uint64_t available = location->inMeta ? meta->size() : source.size();
+    std::uint64_t total = 0;
+    std::vector<HeifExtent> extents = location->extents;
+    for (HeifExtent& extent : extents) {
+        if (extent.offset > available)
+            return std::nullopt;
+        if (extent.length == 0) {
+            // "To the end of the file" only makes sense for the one extent.
+            if (extents.size() != 1)
+                return std::nullopt;
+            extent.length = available - extent.offset;
+        }
+        if (extent.length > available - extent.offset || extent.length > kHeifExifItemCap - total)
+            return std::nullopt;
+        total += extent.length;
+    }
+    std::vector<std::uint8_t> item(static_cast<std::size_t>(total));
+    std::size_t filled = 0;
+    for (const HeifExtent& extent : extents) {
+        const std::size_t length = std::size_t(extent.length);
+        if (location->inMeta)
+            std::memcpy(item.data() + filled, meta->data() + extent.offset, length);
+        else if (source.readAt(extent.offset, item.data() + filled, length) != length)
+            return std::nullopt;
+        filled += length;
+    }
+    const auto tiff = heifExifTiffStart(item.data(), item.size());
+    if (!tiff)
+        return std::nullopt;
+    return parseExifDate(item.data() + *tiff, item.size() - *tiff);
 }
 
 } // namespace velmora

@@ -47,6 +47,9 @@ std::optional<QDateTime> exifFrom(FileByteSource& file)
 {
     if (!file.isOpen())
         return std::nullopt;
+    // Phones keep the date in the HEIF file's Exif item, not in a leading block.
+    if (looksLikeHeif(file.head(), file.headSize()))
+        return toDateTime(readHeifExifDate(file));
     const std::size_t window = std::size_t(std::min<std::uint64_t>(file.size(), std::uint64_t(kExifReadWindow)));
     const std::size_t headSize = std::min(file.headSize(), window);
     std::size_t needed = exifBytesNeeded(file.head(), headSize);
@@ -84,8 +87,13 @@ QSize pixelSizeFrom(FileByteSource& file, const QString& path)
 
 std::optional<QDateTime> readExifTakenAtFromBytes(const QByteArray& bytes)
 {
-    return toDateTime(
-        parseExifDate(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    const auto size = std::size_t(bytes.size());
+    if (looksLikeHeif(data, size)) {
+        MemoryByteSource source(data, size);
+        return toDateTime(readHeifExifDate(source));
+    }
+    return toDateTime(parseExifDate(data, size));
 }
 
 std::optional<QDateTime> readExifTakenAtSync(const QString& path)

@@ -16,6 +16,8 @@ namespace velmora {
 inline constexpr qsizetype kExifReadWindow = 131072;
 inline constexpr int kMinimumPlausibleYear = 1990;
 
+// JPEG, bare TIFF, or a whole HEIF file (its Exif item); the other forms
+// read HEIF by its content too, whatever the file's name.
 [[nodiscard]] std::optional<QDateTime> readExifTakenAtFromBytes(const QByteArray& bytes);
 [[nodiscard]] std::optional<QDateTime> readExifTakenAtSync(const QString& path);
 [[nodiscard]] QCoro::Task<std::optional<QDateTime>> readExifTakenAt(QString path);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace velmora::testing {
 
@@ -138,6 +139,117 @@ inline QByteArray metaBox(const QByteArray& children)
 inline QByteArray heifFile(const QByteArray& meta)
 {
     return box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16)) + meta + box("mdat", QByteArray(32, '\x55'));
+}
+
+// Big-endian field of 0, 4 or 8 bytes.
+inline QByteArray beField(std::uint64_t v, int width)
+{
+    return width == 8 ? be32(std::uint32_t(v >> 32)) + be32(std::uint32_t(v))
+        : width == 4  ? be32(std::uint32_t(v))
+                      : QByteArray();
+}
+
+// An item info entry of version 2 (16-bit id) or 3 (32-bit id).
+inline QByteArray infe(std::uint8_t version, std::uint32_t id, const char* type)
+{
+    const QByteArray idField = version == 2 ? be16(std::uint16_t(id)) : be32(id);
+    return fullBox("infe", version, 0, idField + be16(0) + QByteArray(type, 4) + QByteArray(1, '\0'));
+}
+
+inline QByteArray iinf(const QList<QByteArray>& entries)
+{
+    QByteArray payload = be16(std::uint16_t(entries.size()));
+    for (const QByteArray& entry : entries)
+        payload += entry;
+    return fullBox("iinf", 0, 0, payload);
+}
+
+struct IlocExtent {
+    std::uint64_t offset = 0;
+    std::uint64_t length = 0;
+};
+struct IlocItem {
+    std::uint32_t id = 0;
+    std::uint8_t method = 0;
+    std::uint64_t base = 0;
+    QList<IlocExtent> extents;
+    std::uint16_t dataReference = 0;
+};
+struct IlocLayout {
+    std::uint8_t version = 0;
+    int offsetSize = 4;
+    int lengthSize = 4;
+    int baseSize = 0;
+    int indexSize = 0; // versions 1 and 2
+};
+
+inline QByteArray iloc(const IlocLayout& layout, const QList<IlocItem>& items)
+{
+    const bool idWide = layout.version == 2;
+    QByteArray payload = QByteArray(1, char(layout.offsetSize << 4 | layout.lengthSize))
+        + QByteArray(1, char(layout.baseSize << 4 | (layout.version ? layout.indexSize : 0)));
+    payload += idWide ? be32(std::uint32_t(items.size())) : be16(std::uint16_t(items.size()));
+    for (const IlocItem& item : items) {
+        payload += idWide ? be32(item.id) : be16(std::uint16_t(item.id));
+        if (layout.version)
+            payload += be16(item.method);
+        payload += be16(item.dataReference) + beField(item.base, layout.baseSize);
+        payload += be16(std::uint16_t(item.extents.size()));
+        for (const IlocExtent& extent : item.extents) {
+            if (layout.version)
+                payload += beField(0, layout.indexSize);
+            payload += beField(extent.offset, layout.offsetSize) + beField(extent.length, layout.lengthSize);
+        }
+    }
+    return fullBox("iloc", layout.version, 0, payload);
+}
+
+// The bytes of an Exif item: the offset field, the usual prefix, the TIFF block.
+inline QByteArray exifItem(const QByteArray& tiff)
+{
+    return be32(6) + QByteArray("Exif\0\0", 6) + tiff;
+}
+
+// A TIFF block with DateTime in IFD0 and DateTimeOriginal in the Exif IFD.
+inline QByteArray exifDatedTiff(const QByteArray& dateTime, const QByteArray& original)
+{
+    return buildTiff(false, {asciiEntry(0x0132, dateTime)}, {asciiEntry(0x9003, original)});
+}
+
+// The iloc of the Exif item, given where its bytes lie in the file.
+using IlocFor = std::function<QByteArray(std::uint64_t at, std::uint64_t length)>;
+
+inline QByteArray plainIloc(std::uint64_t at, std::uint64_t length)
+{
+    return iloc({}, {{1, 0, 0, {{4096, 64}}}, {2, 0, 0, {{at, length}}}});
+}
+
+struct ExifHeif {
+    QByteArray item = exifItem(exifDatedTiff("2021:05:01 10:00:00", "2019:04:05 06:07:08"));
+    IlocFor ilocFor = plainIloc;
+    bool metaFirst = true;
+    std::uint8_t infeVersion = 2;
+    std::uint32_t itemId = 2;
+    const char* itemType = "Exif";
+};
+
+// ftyp, then meta and mdat in either order; the Exif item's bytes lie at the
+// end of mdat, after stand-in image data, and iloc points at them.
+inline QByteArray heifWithExif(const ExifHeif& spec)
+{
+    const QByteArray ftyp = box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16));
+    const QByteArray imageData(16, '\x55');
+    const auto meta = [&](std::uint64_t at) {
+        return metaBox(fullBox("pitm", 0, 0, be16(1))
+            + iinf({infe(2, 1, "hvc1"), infe(spec.infeVersion, spec.itemId, spec.itemType)})
+            + spec.ilocFor(at, std::uint64_t(spec.item.size()))
+            + box("iprp", box("ipco", ispe(4032, 3024)) + ipma({{1, {1}}})));
+    };
+    const QByteArray mdat = box("mdat", imageData + spec.item);
+    if (!spec.metaFirst)
+        return ftyp + mdat + meta(std::uint64_t(ftyp.size() + 8 + imageData.size()));
+    const std::uint64_t at = std::uint64_t(ftyp.size() + meta(0).size() + 8 + imageData.size());
+    return ftyp + meta(at) + mdat;
 }
 
 } // namespace velmora::testing

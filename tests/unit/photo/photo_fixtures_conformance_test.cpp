@@ -41,21 +41,30 @@ QList<Row> readTruth()
     return rows;
 }
 
-// The reference's raw EXIF text as this system reads it: "" when it is no date.
+// A raw EXIF date text as this system reads it: "" when it is no date.
+QString dateOfText(const QByteArray& raw)
+{
+    if (raw.isEmpty())
+        return {};
+    // A one-entry TIFF block carrying the text as DateTime.
+    const QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray("\x01\0\x32\x01\x02\0", 6)
+        + QByteArray(1, char(raw.size() + 1)) + QByteArray(3, 0) + QByteArray("\x1A\0\0\0", 4) + QByteArray(4, 0) + raw
+        + QByteArray(1, 0);
+    const auto date = readExifTakenAtFromBytes(tiff);
+    return date ? date->toString(Qt::ISODate) : QString();
+}
+
+// The reference's EXIF date as this system reads it.
 // DateTimeOriginal counts wherever the walk meets it, IFD0 included.
 QString expectedDate(const Row& row)
 {
     const bool visible = row["app1_in_128k"] == QLatin1String("Y") || row["magic"] == QLatin1String("tiff");
     for (const char* column : {"expect_dto", "et_IFD0_DTO", "expect_dt"}) {
-        const QByteArray raw = row[column].toUtf8();
-        if (raw.isEmpty() || (!visible && QByteArray(column) == "et_IFD0_DTO"))
+        if (!visible && QByteArray(column) == "et_IFD0_DTO")
             continue;
-        // A one-entry TIFF block carrying the text as DateTime.
-        const QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray("\x01\0\x32\x01\x02\0", 6)
-            + QByteArray(1, char(raw.size() + 1)) + QByteArray(3, 0) + QByteArray("\x1A\0\0\0", 4) + QByteArray(4, 0)
-            + raw + QByteArray(1, 0);
-        if (const auto date = readExifTakenAtFromBytes(tiff))
-            return date->toString(Qt::ISODate);
+        const QString date = dateOfText(row[column].toUtf8());
+        if (!date.isEmpty())
+            return date;
     }
     return {};
 }
@@ -87,6 +96,25 @@ TEST_F(PhotoFixtures, ExifDatesMatchTheReference)
         ++checked;
     }
     EXPECT_GT(checked, 60);
+}
+
+// Phone HEICs keep their date in the Exif item, wherever in the file it lies.
+TEST_F(PhotoFixtures, HeifExifDatesMatchTheReference)
+{
+    int dated = 0;
+    for (const Row& row : m_rows) {
+        const QString magic = row["magic"];
+        if (magic != QLatin1String("heif") && magic != QLatin1String("avif"))
+            continue;
+        QString expected = dateOfText(row["et_DateTimeOriginal"].toUtf8());
+        if (expected.isEmpty())
+            expected = dateOfText(row["et_ModifyDate"].toUtf8());
+        const auto date = readExifTakenAtSync(pathOf(row));
+        EXPECT_EQ(date ? date->toString(Qt::ISODate) : QString(), expected) << row["relpath"].toStdString();
+        dated += expected.isEmpty() ? 0 : 1;
+    }
+    // The phone and camera files of the set (iPhone, Sony, Nokia, ...).
+    EXPECT_GE(dated, 8);
 }
 
 TEST_F(PhotoFixtures, PixelSizesMatchTheReference)

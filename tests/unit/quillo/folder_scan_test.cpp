@@ -2,6 +2,7 @@
 #include "support/photo_files.h"
 #include "support/temp_files.h"
 #include "support/test_async.h"
+#include "unit/photo/photo_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,6 +138,32 @@ TEST(FolderScan, OrderByTakenAtThenFileName)
     EXPECT_EQ(
         names(r.photos), (QStringList{QStringLiteral("z.png"), QStringLiteral("a.png"), QStringLiteral("b.png")}));
     EXPECT_EQ(r.photos.first().takenAt, t0);
+}
+
+// A folder of phone photos copied today keeps the dates they were taken.
+TEST(FolderScan, HeifPhotosAreDatedByTheirExifItem)
+{
+    QTemporaryDir dir;
+    const QDateTime copied = QDateTime::currentDateTime().addSecs(-60);
+    writeImage(dir.filePath(QStringLiteral("a.png")), 2, 2, "PNG", QDateTime(QDate(2020, 1, 1), QTime(9, 0)));
+    const QString heic = writeFile(dir.filePath(QStringLiteral("IMG_0001.HEIC")),
+        heifWithExif({.item = exifItem(exifDatedTiff("2021:05:01 10:00:00", "2019:04:05 06:07:08"))}));
+    QFile file(heic);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(copied, QFileDevice::FileModificationTime));
+    file.close();
+
+    const ScanResult r = runScan(dir.path(), false);
+    ASSERT_EQ(r.photos.size(), 2);
+    EXPECT_EQ(names(r.photos), (QStringList{QStringLiteral("IMG_0001.HEIC"), QStringLiteral("a.png")}));
+    const QDateTime taken(QDate(2019, 4, 5), QTime(6, 7, 8));
+    EXPECT_EQ(r.photos.first().takenAt, taken);
+    EXPECT_EQ(r.photos.first().photo.takenAt, taken);
+    EXPECT_EQ(QSize(r.photos.first().photo.width, r.photos.first().photo.height), QSize(4032, 3024));
+
+    const auto picked = await(buildPhotoDataFromFile(heic));
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->takenAt, taken);
 }
 
 TEST(FolderScan, MissingFolderCompletesAtOnce)
