@@ -95,10 +95,12 @@ QCoro::Task<std::optional<QString>> QtFilePicker::chooseSaveLocation(
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->selectFile(suggestedName);
-    if (!extensions.isEmpty()) {
+    // No default suffix: the dialog would add it, then ask to replace the file
+    // of that name, and the caller's rule for a name without its extension (a
+    // free "name (2).ext" beside a taken one) would never see what was typed.
+    // A name typed whole is still confirmed before it is replaced.
+    if (!extensions.isEmpty())
         dialog->setNameFilter(nameFilter(extensions.join(QLatin1Char('/')).toUpper(), extensions));
-        dialog->setDefaultSuffix(extensions.constFirst());
-    }
     co_return co_await runDialog(std::move(dialog), m_window);
 }
 

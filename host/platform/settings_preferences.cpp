@@ -1,6 +1,9 @@
 #include "platform/settings_preferences.h"
 
+#include "core/io/private_files.h"
 #include "core/utils/app_error.h"
+
+#include <QFileInfo>
 
 namespace velmora {
 
@@ -18,9 +21,14 @@ SettingsPreferences::SettingsPreferences(const QString& iniPath, QObject* parent
 
 void SettingsPreferences::commit()
 {
+    // QSettings would make a missing folder, and a new file, with the umask's
+    // mode; a rewrite keeps the mode the file has.
+    const QString file = m_settings.fileName();
+    createPrivateFolder(QFileInfo(file).absolutePath());
     m_settings.sync();
     if (m_settings.status() != QSettings::NoError)
         throw StateError(QStringLiteral("preferences could not be written"));
+    tightenIfOurs(file, PrivateKind::File);
 }
 
 QCoro::Task<QVariant> SettingsPreferences::value(QString key)

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-// Preferences in an INI file under $XDG_CONFIG_HOME/velmora/.
+// Preferences in an INI file under $XDG_CONFIG_HOME/velmora/, the user's alone
+// (file 0600, folder 0700).
 class SettingsPreferences : public PreferencesStore {
     Q_OBJECT
 public:

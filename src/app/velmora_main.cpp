@@ -5,6 +5,7 @@
 #include "app/dev_options.h"
 #include "app/startup_sequence.h"
 #include "core/account/account_services.h"
+#include "core/io/private_files.h"
 #include "core/maintenance/startup_maintenance.h"
 #include "core/navigation/router.h"
 #include "core/platform/platform_registry.h"
@@ -110,6 +111,8 @@ int velmoraMain(QGuiApplication& app, PlatformRegistry& platform)
     }
 
     const DevOptions devOptions = DevOptions::parse(QCoreApplication::arguments());
+    // Before the store opens: also what an older version left readable by all.
+    tightenAppPlaces(defaultPrivatePlaces());
     AppServices services(platform, config);
     services.setLaunchOptions(LaunchOptions{devOptions.onboardingPage});
     StartupMaintenance* maintenance = services.startupMaintenance();

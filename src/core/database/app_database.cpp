@@ -7,6 +7,7 @@
 #include "core/database/daos/period_visit_dao.h"
 #include "core/database/daos/photo_dao.h"
 #include "core/database/schema.h"
+#include "core/io/private_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,7 +94,8 @@ private:
         if (!sqlite3_compileoption_used("ENABLE_PREUPDATE_HOOK"))
             throw SqlError(SQLITE_MISUSE, QStringLiteral("SQLite was built without the pre-update hook"));
         setTemporaryDirectoryOnce();
-        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        createPrivateFolder(QFileInfo(m_path).absolutePath());
+        const bool creating = !QFileInfo::exists(m_path);
         sqlite3* handle = nullptr;
         const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &handle,
             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -102,6 +104,10 @@ private:
             sqlite3_close_v2(handle);
             throw SqlError(rc, message);
         }
+        // SQLite creates the store with the umask's mode, and gives its
+        // journal, WAL and shared-memory files the store's own.
+        if (creating)
+            tightenIfOurs(m_path, PrivateKind::File);
         sqlite3_extended_result_codes(handle, 1);
         auto connection = std::make_unique<SqlConnection>(handle);
         m_prepare(handle);

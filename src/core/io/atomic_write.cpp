@@ -1,5 +1,6 @@
 #include "core/io/atomic_write.h"
 
+#include "core/io/private_files.h"
 #include "core/utils/app_error.h"
 
 #include <QFile>
@@ -44,8 +45,15 @@ int claimTemporary(const QByteArray& target, QByteArray& name)
                 .count()));
     for (int n = 0; n < 1000; ++n) {
         name = n == 0 ? base + ".tmp" : base + '-' + QByteArray::number(n) + ".tmp";
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd >= 0 || errno != EEXIST)
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) {
+            // The backup is the whole diary: the user's alone whatever the
+            // umask, also when it replaces a file others could read. A
+            // disk without modes (a FAT stick) still gets the backup.
+            makePrivate(fd);
+            return fd;
+        }
+        if (errno != EEXIST)
             return fd;
     }
     errno = EEXIST;

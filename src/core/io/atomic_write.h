@@ -9,8 +9,9 @@ namespace velmora {
 // Writes `text` as UTF-8 so that `path` holds either its old content or the
 // whole new text, even across a power loss: the text goes to a new file
 // beside it, is flushed to the disk, renamed over `path`, and the folder is
-// flushed too. On any failure the new file is removed, `path` is left as it
-// was, and AppError says what failed.
+// flushed too. The file is the user's alone (0600), even where it replaces
+// one others could read. On any failure the new file is removed, `path` is
+// left as it was, and AppError says what failed.
 void writeStringAtomically(const QString& path, const QString& text);
 
 // The same in pieces: write() as often as needed, then commit(). Until commit()

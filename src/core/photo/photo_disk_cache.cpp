@@ -1,5 +1,7 @@
 #include "core/photo/photo_disk_cache.h"
 
+#include "core/io/private_files.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -171,14 +173,16 @@ void PhotoDiskCache::insert(const QString& identity, const DecodedPhoto& photo)
     entry.append(payload);
 
     QMutexLocker lock(&m_mutex);
-    if (!QDir().mkpath(m_folder))
+    if (!createPrivateFolder(m_folder))
         return;
-    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    tightenIfOurs(m_folder, PrivateKind::Folder);
     countLocked();
     const QString path = entryPath(identity);
     const qint64 replaced = QFileInfo(path).size();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size() || !file.commit())
+    // Set on the new file before it takes the entry's name, whatever the umask.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(entry) != entry.size() || !file.commit())
         return;
     *m_bytes += entry.size() - replaced;
     if (*m_bytes > m_maxBytes)

@@ -20,7 +20,8 @@ struct DecodedPhoto {
 // its full decode. Entries are written to a temporary file and renamed, carry
 // their identity and length, and anything that does not check out is removed
 // and treated as absent. Bounded by bytes: the least recently used go first.
-// The folder is private to the user: it holds pictures of their photos.
+// The folder (0700) and its entries (0600) are the user's alone: they hold
+// pictures of their photos.
 class PhotoDiskCache {
 public:
     static constexpr qint64 kDefaultMaxBytes = 256LL << 20;

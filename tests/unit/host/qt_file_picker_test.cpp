@@ -1,4 +1,6 @@
 #include "app/app_ui.h"
+#include "core/database/app_database.h"
+#include "features/settings/application/settings_export_service.h"
 #include "platform/qt_file_picker.h"
 #include "support/temp_files.h"
 #include "support/test_async.h"
@@ -7,10 +9,12 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -79,7 +83,86 @@ const std::vector<WayOut>& waysOut()
     return ways;
 }
 
+QCoro::Task<> exportInto(SettingsExportService* service, std::optional<SettingsExportService::Outcome>* outcome)
+{
+    *outcome = co_await service->exportAll();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers every "replace it?" box the dialog opens with `button`, and counts them.
+class ReplaceQuestions : public QObject {
+public:
+    explicit ReplaceQuestions(QMessageBox::StandardButton button)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->button(button))
+                return;
+            ++asked;
+            box->button(button)->click();
+        });
+        m_timer.start(50);
+    }
+    int asked = 0;
+
+private:
+    QTimer m_timer;
+};
+
 } // namespace
+
+// A name typed without ".json" beside a backup.json: the fallback dialog
+// neither adds the extension nor asks to replace that file, so the export's
+// rule picks "backup (2).json" and the old backup stays as it was. A name
+// typed whole is still confirmed before the file of that name is replaced.
+TEST(QtFilePicker, SaveDialogLeavesANameWithoutItsExtensionToTheNameRule)
+{
+    QTemporaryDir root;
+    const QString old = writeFile(root.filePath(QStringLiteral("backup.json")), QByteArray("old backup"));
+    AppDatabase db(root.filePath(QStringLiteral("velmora.sqlite")));
+    auto picker = qtDialogPicker();
+    SettingsExportService service(db, picker.get());
+
+    {
+        // Were the dialog to ask, the user would say yes.
+        ReplaceQuestions replace(QMessageBox::Yes);
+        std::optional<SettingsExportService::Outcome> outcome;
+        auto run = exportInto(&service, &outcome);
+        QFileDialog* dialog = waitForDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(root.path());
+        dialog->selectFile(QStringLiteral("backup"));
+        static_cast<QDialog*>(dialog)->accept();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
+        EXPECT_EQ(*outcome, SettingsExportService::Outcome::Written);
+        EXPECT_EQ(replace.asked, 0);
+        EXPECT_EQ(fileBytes(old), QByteArray("old backup"));
+        EXPECT_TRUE(fileBytes(root.filePath(QStringLiteral("backup (2).json"))).startsWith("\xEF\xBB\xBF["));
+    }
+
+    ReplaceQuestions keep(QMessageBox::No);
+    Caller caller;
+    auto ask = callAndCount(
+        picker->chooseSaveLocation(QStringLiteral("データを保存"), QStringLiteral("x.json"), {QStringLiteral("json")}),
+        &caller);
+    QFileDialog* dialog = waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(root.path());
+    dialog->selectFile(QStringLiteral("backup.json"));
+    static_cast<QDialog*>(dialog)->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keep.asked > 0; }, 5000));
+    EXPECT_EQ(caller.resumed, 0) << "a declined replace leaves the dialog open";
+    dialog->reject();
+    QTest::qWait(200);
+    EXPECT_EQ(caller.resumed, 1);
+    EXPECT_FALSE(caller.answer.has_value());
+    EXPECT_EQ(fileBytes(old), QByteArray("old backup"));
+}
 
 // Every way out of the real dialog resumes the caller exactly once, with the
 // chosen path or with nothing, and the dialog does not outlive the answer.

@@ -1,4 +1,5 @@
 #include "platform/settings_preferences.h"
+#include "support/file_modes.h"
 #include "support/temp_files.h"
 #include "support/test_async.h"
 
@@ -43,4 +44,28 @@ TEST(SettingsPreferences, UnwritableFileIsAnError)
     writeFile(dir.filePath(QStringLiteral("config")));
     SettingsPreferences prefs(dir.filePath(QStringLiteral("config/velmora.ini")), nullptr);
     EXPECT_ANY_THROW(await(prefs.setValue(QStringLiteral("onboarding_complete"), true)));
+}
+
+// The preferences are the user's alone whatever the umask: the file QSettings
+// makes, the folder made for it, and a file an older version left readable.
+TEST(SettingsPreferences, FileAndFolderAreTheUsersAlone)
+{
+    PermissiveUmask umask;
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(base));
+    const QString ini = base + QStringLiteral("/velmora/velmora.ini");
+    {
+        SettingsPreferences prefs(ini, nullptr);
+        await(prefs.setValue(QStringLiteral("onboarding_complete"), true));
+    }
+    EXPECT_EQ(modeOf(ini), 0600);
+    EXPECT_EQ(modeOf(base + QStringLiteral("/velmora")), 0700);
+    EXPECT_EQ(modeOf(base), 0755) << "a folder that was there is not ours to change";
+
+    const QString old = writeFile(dir.filePath(QStringLiteral("old.ini")), QByteArray("[General]\na=1\n"));
+    ASSERT_EQ(modeOf(old), 0644);
+    SettingsPreferences prefs(old, nullptr);
+    await(prefs.setValue(QStringLiteral("installation_id"), QStringLiteral("x")));
+    EXPECT_EQ(modeOf(old), 0600);
 }

@@ -1,4 +1,5 @@
 #include "core/photo/photo_disk_cache.h"
+#include "support/file_modes.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmora;
+using namespace velmora::testing;
 
 namespace {
 DecodedPhoto photoOf(QRgb colour, QSize size = QSize(120, 90))
@@ -48,6 +50,27 @@ TEST(PhotoDiskCache, KeepsAPhotoWithItsSourceSizeInAPrivateFolder)
     EXPECT_FALSE(folder
         & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
             | QFileDevice::WriteOther | QFileDevice::ExeOther));
+}
+
+// Entries and the folders made for them are the user's alone whatever the
+// umask, also an entry written over one an older version left readable.
+TEST(PhotoDiskCache, EntriesAndTheirFoldersAreTheUsersAlone)
+{
+    PermissiveUmask umask;
+    QTemporaryDir home;
+    const QString base = home.filePath(QStringLiteral("cache"));
+    ASSERT_TRUE(QDir().mkpath(base));
+    PhotoDiskCache cache(base + QStringLiteral("/velmora/photos"));
+    const QString id = QStringLiteral("/p/a.heic|10|20");
+    cache.insert(id, photoOf(qRgb(200, 40, 40)));
+    EXPECT_EQ(modeOf(cache.entryPath(id)), 0600);
+    EXPECT_EQ(modeOf(cache.folder()), 0700);
+    EXPECT_EQ(modeOf(base + QStringLiteral("/velmora")), 0700);
+    EXPECT_EQ(modeOf(base), 0755) << "a folder that was there is not ours to change";
+
+    ASSERT_EQ(::chmod(QFile::encodeName(cache.entryPath(id)).constData(), 0644), 0);
+    cache.insert(id, photoOf(qRgb(40, 200, 40)));
+    EXPECT_EQ(modeOf(cache.entryPath(id)), 0600);
 }
 
 // A half-written, damaged or foreign entry is never shown, and it is removed.
