@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Keeping memories safe, on the real program. A photo folder moved elsewhere
-is found again: home, the settings gear, "写真の置き場所を直す", the real folder
-dialog, "この場所に繋ぐ", then the paths in the store (and the words
-untouched). Then "データをエクスポート" through the real save dialog writes the
+"""Keeping memories safe, on the real program. A photo folder moved and
+renamed is found again by choosing that folder itself: home, the settings
+gear, "写真の置き場所を直す", the real folder dialog, "この場所に繋ぐ", then the
+paths in the store: the memories' and that of the photo passed for later in
+it (and the words untouched). Then "データをエクスポート" through the real save dialog writes the
 same bytes as `velmora --export` from a terminal.
 
 usage: relink_flow.py VELMORA_BINARY
@@ -23,21 +24,37 @@ from real_app import App, Failure, make_photos, run_flows, wait_until  # noqa: E
 # Places on the 1200 x 800 window (the desktop layout).
 HOME_SETTINGS = (905, 748)         # home with memories: the gear
 RELINK_ROW = (877, 403)            # settings: "写真の置き場所を直す"
-APPLY_BUTTON = (676, 448)          # relink dialog: left of "この場所に繋ぐ", dark when shown
-CLOSE_BUTTON = (765, 448)          # relink dialog: "閉じる" once done
+APPLY_X = 676                      # relink dialog: left of "この場所に繋ぐ"
+CLOSE_X = 765                      # relink dialog: "閉じる" once done
 EXPORT_ROW = (877, 351)            # settings: "データをエクスポート"
 
 
-def dark(rgb):
-    return sum(rgb) < 400
+def button_at(app, x, top=300, bottom=700, least=20):
+    """The middle y of the first dark run of at least least pixels in the
+    column x (a filled button, not a line of text), or None. The dialog grows
+    with its message, so its buttons have no fixed place."""
+    grab = subprocess.run(["import", "-display", app.display.name, "-window", app.window,
+                           "-crop", "1x%d+%d+%d" % (bottom - top, x, top), "-depth", "8", "rgb:-"],
+                          capture_output=True, timeout=20)
+    data = grab.stdout
+    run = 0
+    for i in range(0, len(data) - 2, 3):
+        if data[i] + data[i + 1] + data[i + 2] < 400:
+            run += 1
+        else:
+            if run >= least:
+                return top + i // 3 - run // 2
+            run = 0
+    return None
 
 
 def relink_moved_folder(binary, display):
     root = tempfile.mkdtemp(prefix="velmora-relink-")  # xdotool types ASCII reliably
-    old = os.path.join(root, "photos")
-    photos = make_photos(os.path.join(old, "2024", "trip"), 3)
+    old = os.path.join(root, "photos", "trip")
+    photos = make_photos(old, 4)
 
-    # A first run makes the store; then it gets three memories of the photos.
+    # A first run makes the store; then it gets three memories of the photos
+    # and the fourth passed for later.
     app = App(binary, display)
     try:
         wait_until("the store", lambda: os.path.exists(app.db_path), 20.0)
@@ -46,13 +63,16 @@ def relink_moved_folder(binary, display):
         app.close()
     con = sqlite3.connect(app.db_path)
     with con:
-        for i, path in enumerate(photos):
+        for i, path in enumerate(photos[:3]):
             cur = con.execute("INSERT INTO photos (client_photo_id, local_path, taken_at, width, height) "
                               "VALUES (?, ?, ?, 640, 480)", ("p%d" % i, path, 1717200000 + i * 86400))
             con.execute("INSERT INTO meanings (photo_id, client_memory_id, body, mood) VALUES (?, ?, ?, '')",
                         (cur.lastrowid, "m%d" % i, "umi %d" % i))
+        con.execute("INSERT INTO passed_photos (local_path, taken_at) VALUES (?, ?)",
+                    (photos[3], 1717200000 + 3 * 86400))
     con.close()
-    new = os.path.join(root, "moved")
+    # Moved and renamed: the photos now lie directly in the folder the user picks.
+    new = os.path.join(root, "album")
     shutil.move(old, new)
 
     app = App(binary, display, home=app.home)
@@ -71,19 +91,21 @@ def relink_moved_folder(binary, display):
         app.key("Return")
         app.wait_window_gone(dialog)
         app.focus()
-        app.wait_pixel("the preview's apply button", *APPLY_BUTTON, dark)
+        apply_y = wait_until("the preview's apply button", lambda: button_at(app, APPLY_X))
         app.shot("relink-1-preview")
         # Nothing is written before the user says so.
-        if app.scalar("SELECT COUNT(*) FROM photos WHERE local_path LIKE '%/moved/%'") != 0:
+        if app.scalar("SELECT COUNT(*) FROM photos WHERE local_path LIKE '%/album/%'") != 0:
             raise Failure("paths changed before applying")
-        app.click(*APPLY_BUTTON)
+        app.click(APPLY_X, apply_y)
         app.wait_scalar("three photos pointing at the moved folder",
-                        "SELECT COUNT(*) FROM photos WHERE local_path LIKE '%/moved/2024/trip/%'", 3)
+                        "SELECT COUNT(*) FROM photos WHERE local_path LIKE '%/album/0_.jpg'", 3)
+        if app.scalar("SELECT local_path FROM passed_photos") != os.path.join(new, "04.jpg"):
+            raise Failure("the passed photo still points at its old place")
         time.sleep(0.5)
         app.shot("relink-2-done")
         if app.scalar("SELECT COUNT(*) FROM meanings WHERE body LIKE 'umi %'") != 3:
             raise Failure("the words changed")
-        app.click(*CLOSE_BUTTON)
+        app.click(CLOSE_X, wait_until("the done dialog's close button", lambda: button_at(app, CLOSE_X)))
         app.wait_pixel("the settings card again", *RELINK_ROW, lambda rgb: rgb == (255, 255, 255))
 
         # The backup through the real save panel; ".json" is added to the name.
@@ -124,4 +146,4 @@ def relink_moved_folder(binary, display):
 
 
 if __name__ == "__main__":
-    run_flows(("relink of a moved folder and the backup", relink_moved_folder))
+    run_flows(("relink of a moved and renamed folder and the backup", relink_moved_folder))

@@ -1,7 +1,10 @@
 // velmora-relink-plan [--database DB] FOLDER: what the relink dialog would
 // offer for FOLDER, as JSON lines, without writing anything. First the
 // outcome, then one line per match in plan order, then one per photo left
-// unmatched. The store is opened read-only and never created or upgraded.
+// unmatched; the last member, kind, says whether a line is a photo ("photo",
+// photoId is its photos id) or a photo passed for later ("passed", photoId is
+// its passed_photos id). The store is opened read-only and never created or
+// upgraded.
 #include "core/database/app_database.h"
 #include "core/database/daos/photo_dao.h"
 #include "core/io/diary_export.h"
@@ -52,10 +55,16 @@ QString outcomeName(RelinkOutcome::Kind kind)
     return QStringLiteral("planReady");
 }
 
+QJsonValue kindName(RelinkKind kind)
+{
+    return QJsonValue(kind == RelinkKind::passed ? QStringLiteral("passed") : QStringLiteral("photo"));
+}
+
 QCoro::Task<> readPhotos(AppDatabase& store, QList<LostPhoto>* photos, QString* failure, QEventLoop* loop)
 {
     try {
         *photos = co_await store.photoDao().fetchPhotosWithLocalPath();
+        *photos += co_await store.photoDao().fetchPassedPhotosWithLocalPath();
     } catch (const std::exception& e) {
         *failure = QString::fromUtf8(e.what());
     }
@@ -113,9 +122,12 @@ int main(int argc, char* argv[])
             {"newPath", QJsonValue(match.newPath)},
             {"confidence",
                 QJsonValue(match.confidence == RelinkConfidence::certain ? QStringLiteral("certain")
-                                                                         : QStringLiteral("probable"))}});
+                                                                         : QStringLiteral("probable"))},
+            {"kind", kindName(match.kind)}});
     }
-    for (const LostPhoto& photo : outcome->plan.unmatched)
-        printLine({{"photoId", QJsonValue(photo.photoId)}, {"unmatched", QJsonValue(true)}});
+    for (const LostPhoto& photo : outcome->plan.unmatched) {
+        printLine(
+            {{"photoId", QJsonValue(photo.photoId)}, {"unmatched", QJsonValue(true)}, {"kind", kindName(photo.kind)}});
+    }
     return 0;
 }

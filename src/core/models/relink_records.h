@@ -7,13 +7,19 @@
 
 namespace velmora {
 
-// A stored photo whose file may be gone, as relinking sees it.
+// What a relink re-points: a photo row, or a pass record of a photo that has
+// no row (its id is then the passed_photos id).
+enum class RelinkKind { photo, passed };
+
+// A stored photo whose file may be gone, as relinking sees it. A pass record
+// has no pixel size.
 struct LostPhoto {
     qint64 photoId = 0;
     QString localPath;
     std::optional<QDateTime> takenAt;
     std::optional<qint64> width;
     std::optional<qint64> height;
+    RelinkKind kind = RelinkKind::photo;
     bool operator==(const LostPhoto&) const = default;
 };
 
@@ -34,6 +40,7 @@ struct RelinkMatch {
     QString oldPath;
     QString newPath;
     RelinkConfidence confidence = RelinkConfidence::certain;
+    RelinkKind kind = RelinkKind::photo;
     bool operator==(const RelinkMatch&) const = default;
 };
 
@@ -41,6 +48,7 @@ struct RelinkApplyResult {
     int applied = 0;
     // Matches whose new path already belongs to another photo.
     QList<RelinkMatch> skipped;
+    int appliedPassed = 0; // how many of applied were pass records
     bool operator==(const RelinkApplyResult&) const = default;
 };
 

@@ -20,7 +20,10 @@ QCoro::Task<std::optional<RelinkOutcome>> PhotoRelinkService::prepare(QString fo
     QPointer<RelinkPreparationTask> guard(task);
     if (!guard || guard->isCancelled())
         co_return std::nullopt;
-    const QList<LostPhoto> photos = co_await m_database.photoDao().fetchPhotosWithLocalPath();
+    QList<LostPhoto> photos = co_await m_database.photoDao().fetchPhotosWithLocalPath();
+    if (!guard || guard->isCancelled())
+        co_return std::nullopt;
+    photos += co_await m_database.photoDao().fetchPassedPhotosWithLocalPath();
     if (!guard || guard->isCancelled())
         co_return std::nullopt;
     PhotoFactsReader readFacts = m_readFacts;

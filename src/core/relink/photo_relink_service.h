@@ -18,10 +18,11 @@ public:
     // readFacts defaults to reading the files themselves.
     explicit PhotoRelinkService(AppDatabase& database, PhotoFactsReader readFacts = {}, QObject* parent = nullptr);
 
-    // Plans the relink of every lost photo against folder inside the task's
+    // Plans the relink of every lost photo and passed photo against folder inside the task's
     // worker. Nothing when the task was cancelled before or during the work.
     [[nodiscard]] QCoro::Task<std::optional<RelinkOutcome>> prepare(QString folder, RelinkPreparationTask* task);
-    // One transaction; matches whose new path another photo holds are skipped.
+    // One transaction for photos and passed photos; matches whose new path
+    // another photo holds are skipped.
     [[nodiscard]] QCoro::Task<RelinkApplyResult> apply(QList<RelinkMatch> matches);
     [[nodiscard]] QCoro::Task<RelinkOneOutcome> relinkOne(QString oldPath, QString newPath, qint64 photoId) override;
 

@@ -11,8 +11,9 @@ namespace velmora {
 [[nodiscard]] QString relinkPreviewMessage(const RelinkPlan& plan);
 // Empty for a complete scan that read everything.
 [[nodiscard]] QString relinkScanNoteMessage(const RelinkScanReport& report);
-[[nodiscard]] QString relinkDoneAll(int relinked);
-[[nodiscard]] QString relinkDoneSomeTaken(int relinked, int taken);
+// passed: how many of relinked are photos passed for later ("また今度").
+[[nodiscard]] QString relinkDoneAll(int relinked, int passed = 0);
+[[nodiscard]] QString relinkDoneSomeTaken(int relinked, int taken, int passed = 0);
 [[nodiscard]] QString relinkDoneNoneTaken(int taken);
 [[nodiscard]] QString relinkDoneText(const RelinkApplyResult& result);
 

@@ -7,8 +7,8 @@ namespace velmora {
 // What a folder relink found, ready for the dialog.
 struct RelinkOutcome {
     enum class Kind {
-        NothingLost, // every stored photo file still exists
-        DriveOffline, // every one is missing and the folder gives no certain match
+        NothingLost, // every stored photo and passed photo file still exists
+        DriveOffline, // every photo row's file is missing and the folder gives no certain match
         FolderHasNoImages, // with the report
         PlanReady, // with the plan and the report
     };
@@ -18,7 +18,8 @@ struct RelinkOutcome {
     bool operator==(const RelinkOutcome&) const = default;
 };
 
-// Sweeps the stored photos (those with a local path), scans folder and plans.
+// Sweeps the stored photos and pass records (those with a local path; the
+// kind tells them apart), scans folder and plans.
 // Blocks: run it on a worker. Nothing when cancelled.
 [[nodiscard]] std::optional<RelinkOutcome> prepareRelinkFromPhotos(const QList<LostPhoto>& photos,
     const QString& folder, const PhotoFactsReader& readFacts, const std::atomic<bool>& cancelled);

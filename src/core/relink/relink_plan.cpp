@@ -27,6 +27,35 @@ bool sameSize(qint64 width, qint64 height, const FoundFile& file)
     return (width == file.width && height == file.height) || (width == file.height && height == file.width);
 }
 
+// The same taken-at second, when both sides have one.
+bool sameSecondWhereKnown(const LostPhoto& photo, const FoundFile& file)
+{
+    const auto taken = epochSecond(photo.takenAt);
+    const auto found = epochSecond(file.photoTime);
+    return !taken || !found || *taken == *found;
+}
+
+// Agreement for a match through the end of the old path. A pass record
+// carries no size, so its time stands in.
+bool agreesByPath(const LostPhoto& photo, const FoundFile& file)
+{
+    if (photo.kind == RelinkKind::passed)
+        return sameSecondWhereKnown(photo, file);
+    return sameSize(photo.width.value_or(0), photo.height.value_or(0), file);
+}
+
+// A file directly in the folder has only its name in common with the old
+// path, so it must agree in time as well as in size.
+bool agreesDirectly(const LostPhoto& photo, const FoundFile& file)
+{
+    return agreesByPath(photo, file) && sameSecondWhereKnown(photo, file);
+}
+
+QString fileNameOf(const QStringList& segments)
+{
+    return segments.isEmpty() ? QString() : segments.last();
+}
+
 class PlanIndex {
 public:
     PlanIndex(const QString& folder, const QList<FoundFile>& files)
@@ -36,10 +65,13 @@ public:
         for (qsizetype i = 0; i < files.size(); ++i) {
             const FoundFile& file = files.at(i);
             const QStringList segments = relinkPathSegments(file.path);
-            if (segments.size() - base.size() >= 2 && segments.mid(0, base.size()) == base) {
+            const bool below = segments.size() > base.size() && segments.mid(0, base.size()) == base;
+            if (below && segments.size() - base.size() >= 2) {
                 const QStringList relative = segments.mid(base.size());
                 m_maxDepth = std::max(m_maxDepth, relative.size());
                 m_byRelativePath[relative.join(QLatin1Char('/'))].append(i);
+            } else if (below) {
+                m_directByName[segments.last()].append(i);
             }
             const auto photoSecond = epochSecond(file.photoTime);
             const auto modifiedSecond = epochSecond(file.modifiedAt);
@@ -50,9 +82,11 @@ public:
         }
     }
 
+    [[nodiscard]] const FoundFile& file(qsizetype i) const { return m_files.at(i); }
+
     // The file whose path below the folder is the longest end of oldPath
-    // with the photo's size; the earlier one among equals.
-    [[nodiscard]] const FoundFile* certain(const QStringList& old, qint64 width, qint64 height) const
+    // and agrees with the photo; the earlier one among equals.
+    [[nodiscard]] const FoundFile* certain(const QStringList& old, const LostPhoto& photo) const
     {
         const qsizetype longest = std::min(old.size(), m_maxDepth);
         for (qsizetype count = longest; count >= 2; --count) {
@@ -60,11 +94,22 @@ public:
             if (found == m_byRelativePath.cend())
                 continue;
             for (const qsizetype i : *found) {
-                if (sameSize(width, height, m_files.at(i)))
+                if (agreesByPath(photo, m_files.at(i)))
                     return &m_files.at(i);
             }
         }
         return nullptr;
+    }
+
+    // The index of the one file directly in the folder with the old name,
+    // when it agrees with the photo; -1 otherwise (none, or two listed).
+    [[nodiscard]] qsizetype direct(const QString& name, const LostPhoto& photo) const
+    {
+        const auto found = m_directByName.constFind(name);
+        if (found == m_directByName.cend() || found->size() != 1)
+            return -1;
+        const qsizetype i = found->first();
+        return agreesDirectly(photo, m_files.at(i)) ? i : -1;
     }
 
     [[nodiscard]] const FoundFile* probable(qint64 second, const QString& oldName, qint64 width, qint64 height) const
@@ -81,8 +126,7 @@ public:
             return sized.first();
         const FoundFile* named = nullptr;
         for (const FoundFile* file : sized) {
-            const QStringList segments = relinkPathSegments(file->path);
-            if (!segments.isEmpty() && segments.last() == oldName) {
+            if (fileNameOf(relinkPathSegments(file->path)) == oldName) {
                 if (named)
                     return nullptr; // two of the same name: no way to tell
                 named = file;
@@ -94,6 +138,7 @@ public:
 private:
     const QList<FoundFile>& m_files;
     QHash<QString, QList<qsizetype>> m_byRelativePath;
+    QHash<QString, QList<qsizetype>> m_directByName;
     QHash<qint64, QList<qsizetype>> m_bySecond;
     qsizetype m_maxDepth = 0;
 };
@@ -107,25 +152,46 @@ QStringList relinkPathSegments(const QString& path)
 }
 
 RelinkPlan buildRelinkPlan(const QString& folder, const QList<FoundFile>& files, const QList<LostPhoto>& lost,
-    const QSet<QString>& occupiedPaths)
+    const QSet<QString>& occupiedPaths, RelinkTrust trust)
 {
     const PlanIndex index(folder, files);
+    QList<QStringList> oldSegments;
+    oldSegments.reserve(lost.size());
+    // A file directly in the folder is certain only for the one lost photo
+    // that agrees with it: two of the same name could be either.
+    QList<qsizetype> directOf;
+    directOf.reserve(lost.size());
+    QHash<qsizetype, int> claims;
+    for (const LostPhoto& photo : lost) {
+        oldSegments.append(relinkPathSegments(photo.localPath));
+        const qsizetype direct = index.direct(fileNameOf(oldSegments.last()), photo);
+        directOf.append(direct);
+        if (direct >= 0)
+            ++claims[direct];
+    }
+
     QSet<QString> occupied = occupiedPaths;
     RelinkPlan plan;
-    for (const LostPhoto& photo : lost) {
+    for (qsizetype n = 0; n < lost.size(); ++n) {
+        const LostPhoto& photo = lost.at(n);
+        const QStringList& old = oldSegments.at(n);
         const qint64 width = photo.width.value_or(0);
         const qint64 height = photo.height.value_or(0);
+        const bool isPhoto = photo.kind == RelinkKind::photo;
         const FoundFile* match = nullptr;
         auto confidence = RelinkConfidence::certain;
-        if (width > 0 && height > 0) {
-            const QStringList old = relinkPathSegments(photo.localPath);
-            if (const FoundFile* certain = index.certain(old, width, height)) {
+        // A photo row without a size cannot be told from another picture.
+        if (!isPhoto || (width > 0 && height > 0)) {
+            const FoundFile* certain = index.certain(old, photo);
+            if (!certain && directOf.at(n) >= 0 && claims.value(directOf.at(n)) == 1)
+                certain = &index.file(directOf.at(n));
+            if (certain) {
                 // The photo's own place is taken: a guess by time would be wrong.
                 if (!occupied.contains(certain->path))
                     match = certain;
-            } else if (const auto second = epochSecond(photo.takenAt)) {
-                const FoundFile* probable
-                    = index.probable(*second, old.isEmpty() ? QString() : old.last(), width, height);
+            } else if (const auto second = epochSecond(photo.takenAt);
+                       second && isPhoto && trust == RelinkTrust::certainOrProbable) {
+                const FoundFile* probable = index.probable(*second, fileNameOf(old), width, height);
                 if (probable && !occupied.contains(probable->path)) {
                     match = probable;
                     confidence = RelinkConfidence::probable;
@@ -137,7 +203,7 @@ RelinkPlan buildRelinkPlan(const QString& folder, const QList<FoundFile>& files,
             continue;
         }
         occupied.insert(match->path);
-        plan.matches.append({photo.photoId, photo.localPath, match->path, confidence});
+        plan.matches.append({photo.photoId, photo.localPath, match->path, confidence, photo.kind});
     }
     return plan;
 }

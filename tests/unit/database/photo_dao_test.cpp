@@ -121,6 +121,61 @@ TEST_F(PhotoDaoTest, ApplyRelinkPlanSkipsTakenPathsAndMovesPassedRows)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM passed_photos")), 2);
 }
 
+// Photos passed for later that have no photo row are re-pointed by their own
+// matches in the same transaction: moved, merged into a pass already at the
+// new place, left where a memory holds the file, left when changed since the
+// plan was made. A pass sharing a photo's path moves with that photo.
+TEST_F(PhotoDaoTest, ApplyRelinkPlanRepointsPassedPhotos)
+{
+    const qint64 photo = insertPhoto({}, QStringLiteral("/old/p.jpg"));
+    (void)insertPhoto({}, QStringLiteral("/new/memory.jpg"));
+    sql(QStringLiteral(
+        "INSERT INTO passed_photos (local_path, taken_at) VALUES ('/old/a.jpg', 100), ('/old/b.jpg', NULL), "
+        "('/new/b.jpg', NULL), ('/old/d.jpg', NULL), ('/old/e.jpg', NULL), ('/old/p.jpg', NULL)"));
+    sql(QStringLiteral("INSERT INTO passed_photos (asset_id, local_path) VALUES ('A', '/old/asset.jpg')"));
+    const auto passedId = [&](const char* path) {
+        return scalar(QStringLiteral("SELECT id FROM passed_photos WHERE local_path = ?"), {QString::fromUtf8(path)});
+    };
+    const auto match = [&](const char* oldPath, const char* newPath) {
+        return RelinkMatch{passedId(oldPath), QString::fromUtf8(oldPath), QString::fromUtf8(newPath),
+            RelinkConfidence::certain, RelinkKind::passed};
+    };
+
+    QList<qint64> listed;
+    for (const LostPhoto& lost : await(dao().fetchPassedPhotosWithLocalPath())) {
+        EXPECT_EQ(lost.kind, RelinkKind::passed);
+        EXPECT_FALSE(lost.width || lost.height);
+        listed.append(lost.photoId);
+    }
+    EXPECT_EQ(listed,
+        (QList<qint64>{passedId("/old/a.jpg"), passedId("/old/b.jpg"), passedId("/new/b.jpg"), passedId("/old/d.jpg"),
+            passedId("/old/e.jpg")}));
+
+    const RelinkMatch moved = match("/old/a.jpg", "/new/a.jpg");
+    const RelinkMatch merged = match("/old/b.jpg", "/new/b.jpg");
+    const RelinkMatch memory = match("/old/d.jpg", "/new/memory.jpg");
+    RelinkMatch stale = match("/old/e.jpg", "/new/e.jpg");
+    stale.oldPath = QStringLiteral("/old/elsewhere.jpg");
+    const RelinkMatch photoMatch{
+        photo, QStringLiteral("/old/p.jpg"), QStringLiteral("/new/p.jpg"), RelinkConfidence::certain};
+    const RelinkApplyResult result = await(dao().applyRelinkPlan({photoMatch, moved, merged, memory, stale}));
+    EXPECT_EQ(result.applied, 3);
+    EXPECT_EQ(result.appliedPassed, 2);
+    EXPECT_EQ(result.skipped, QList<RelinkMatch>{memory});
+    const auto passedAt = [&](const char* path) {
+        return scalar(
+            QStringLiteral("SELECT COUNT(*) FROM passed_photos WHERE local_path = ?"), {QString::fromUtf8(path)});
+    };
+    EXPECT_EQ(passedAt("/new/a.jpg"), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT taken_at FROM passed_photos WHERE id = ?"), {moved.photoId}), 100);
+    EXPECT_EQ(passedAt("/old/b.jpg"), 0);
+    EXPECT_EQ(passedAt("/new/b.jpg"), 1);
+    EXPECT_EQ(passedAt("/old/d.jpg"), 1);
+    EXPECT_EQ(passedAt("/old/e.jpg"), 1);
+    EXPECT_EQ(passedAt("/new/p.jpg"), 1);
+    EXPECT_EQ(passedAt("/old/asset.jpg"), 1);
+}
+
 TEST_F(PhotoDaoTest, ApplyRelinkPlanIsAllOrNothing)
 {
     const qint64 one = insertPhoto({}, QStringLiteral("/old/1.jpg"));
@@ -128,11 +183,16 @@ TEST_F(PhotoDaoTest, ApplyRelinkPlanIsAllOrNothing)
     sql(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE OF local_path ON photos "
                        "WHEN NEW.local_path = '/boom.jpg' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     const qint64 two = insertPhoto({}, QStringLiteral("/old/2.jpg"));
+    sql(QStringLiteral("INSERT INTO passed_photos (local_path) VALUES ('/old/3.jpg')"));
+    const qint64 three = scalar(QStringLiteral("SELECT id FROM passed_photos"));
     EXPECT_THROW(await(dao().applyRelinkPlan(
                      {{one, QStringLiteral("/old/1.jpg"), QStringLiteral("/new/1.jpg"), RelinkConfidence::certain},
+                         {three, QStringLiteral("/old/3.jpg"), QStringLiteral("/new/3.jpg"), RelinkConfidence::certain,
+                             RelinkKind::passed},
                          {two, QStringLiteral("/old/2.jpg"), QStringLiteral("/boom.jpg"), RelinkConfidence::certain}})),
         SqlError);
     EXPECT_EQ(pathOf(one), QStringLiteral("/old/1.jpg"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM passed_photos WHERE local_path = '/old/3.jpg'")), 1);
 }
 
 TEST_F(PhotoDaoTest, RelinkLocalPathOutcomes)

@@ -90,6 +90,41 @@ TEST_F(RelinkDialogTest, AMovedTreeRelinksThroughTheDialog)
     EXPECT_EQ(pathOf(stays), root + QStringLiteral("/here.png"));
 }
 
+// The moved folder chosen itself, renamed: every photo of it lies directly in
+// it and its old place is gone. Its memories and the photo passed in it are
+// re-pointed together, and the messages count the passed photo.
+TEST_F(RelinkDialogTest, ARenamedFolderChosenItselfRelinksPhotosAndPassedPhotos)
+{
+    QTemporaryDir files;
+    const QString root = files.path();
+    const QDateTime taken(QDate(2024, 6, 1), QTime(9, 0));
+    writeTestImage(root + QStringLiteral("/album/a.png"), 40, 30, "PNG", taken);
+    writeTestImage(root + QStringLiteral("/album/b.png"), 41, 30, "PNG", taken.addDays(1));
+    const qint64 first = photoAt(root + QStringLiteral("/trip/a.png"), 40, 30);
+    const qint64 second = photoAt(root + QStringLiteral("/trip/b.png"), 41, 30);
+    sql(QStringLiteral("UPDATE photos SET taken_at = ? WHERE id = ?"), {taken.toSecsSinceEpoch(), first});
+    sql(QStringLiteral("INSERT INTO passed_photos (local_path, taken_at) VALUES (?, ?)"),
+        {root + QStringLiteral("/trip/b.png"), taken.addDays(1).toSecsSinceEpoch()});
+    writeTestImage(root + QStringLiteral("/album/c.png"), 50, 30, "PNG", taken.addDays(2));
+    sql(QStringLiteral("INSERT INTO passed_photos (local_path, taken_at) VALUES (?, ?)"),
+        {root + QStringLiteral("/trip/c.png"), taken.addDays(2).toSecsSinceEpoch()});
+
+    PhotoRelinkService service(*m_db);
+    PhotoRelinkDialogModel model(&service);
+    model.start(root + QStringLiteral("/album"));
+    ASSERT_TRUE(waitForStage(model, Stage::Preview)) << qPrintable(model.message());
+    EXPECT_EQ(model.message(), QStringLiteral("3枚をこの場所に繋ぎます。うち1枚は「また今度」にした写真です。"));
+    model.apply();
+    ASSERT_TRUE(waitForStage(model, Stage::Done));
+    EXPECT_EQ(model.message(), QStringLiteral("3枚を繋ぎ直しました。うち1枚は「また今度」にした写真です。"));
+    EXPECT_EQ(pathOf(first), root + QStringLiteral("/album/a.png"));
+    EXPECT_EQ(pathOf(second), root + QStringLiteral("/album/b.png"));
+    EXPECT_EQ(bodyOf(first), QStringLiteral("海の匂い"));
+    // The pass sharing b's old path went with b; c's own was re-pointed.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM passed_photos WHERE local_path LIKE '%/album/%'")), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM passed_photos WHERE local_path LIKE '%/trip/%'")), 0);
+}
+
 // A place another photo took while the preview was up is skipped, and the
 // done message says so.
 TEST_F(RelinkDialogTest, APlaceTakenMeanwhileIsSkipped)

@@ -139,3 +139,45 @@ TEST(RelinkPreparation, DecidesByWhatIsMissing)
     const std::atomic<bool> cancelled{true};
     EXPECT_FALSE(prepareRelinkFromPhotos({byTime, present}, folder, readFacts, cancelled));
 }
+
+// The moved folder itself chosen (renamed, every file gone from its old
+// place): its photos and passed photos lie directly in it and are found for
+// certain, though the drive check trusts nothing else. A folder with nothing
+// of theirs still reads as an offline drive.
+TEST(RelinkPreparation, AMovedFolderChosenItselfFindsPhotosAndPassedPhotos)
+{
+    using Kind = RelinkOutcome::Kind;
+    using enum RelinkConfidence;
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    const QDateTime taken(QDate(2023, 3, 4), QTime(10, 0));
+    const QString album = root + QStringLiteral("/album");
+    writeTestImage(album + QStringLiteral("/x.png"), 64, 48, "PNG", taken);
+    writeTestImage(album + QStringLiteral("/p.png"), 30, 20, "PNG", taken.addSecs(120));
+    writeTestImage(root + QStringLiteral("/other/z.png"), 64, 48, "PNG", taken);
+    writeTestImage(root + QStringLiteral("/kept.png"), 10, 10, "PNG");
+    const LostPhoto photo{1, root + QStringLiteral("/trip/x.png"), taken, 64, 48};
+    const LostPhoto passed{
+        9, root + QStringLiteral("/trip/p.png"), taken.addSecs(120), std::nullopt, std::nullopt, RelinkKind::passed};
+    const LostPhoto present{3, root + QStringLiteral("/kept.png"), std::nullopt, 10, 10};
+    auto prepare = [&](const QList<LostPhoto>& photos, const QString& where) {
+        return *prepareRelinkFromPhotos(photos, where, readFacts, kGoOn);
+    };
+
+    const RelinkOutcome moved = prepare({photo, passed}, album);
+    ASSERT_EQ(moved.kind, Kind::PlanReady);
+    EXPECT_EQ(moved.plan.matches,
+        (QList<RelinkMatch>{{1, photo.localPath, album + QStringLiteral("/x.png"), certain},
+            {9, passed.localPath, album + QStringLiteral("/p.png"), certain, RelinkKind::passed}}));
+    EXPECT_EQ(prepare({photo, passed}, root + QStringLiteral("/other")).kind, Kind::DriveOffline);
+
+    // Only a passed photo is lost: there is something to find.
+    const RelinkOutcome passedOnly = prepare({present, passed}, album);
+    ASSERT_EQ(passedOnly.kind, Kind::PlanReady);
+    ASSERT_EQ(passedOnly.plan.matches.size(), 1);
+    EXPECT_EQ(passedOnly.plan.matches.first().kind, RelinkKind::passed);
+    EXPECT_EQ(prepare({present, passed}, root + QStringLiteral("/other")).plan.unmatched, QList<LostPhoto>{passed});
+    const LostPhoto passedHere{
+        10, root + QStringLiteral("/kept.png"), std::nullopt, std::nullopt, std::nullopt, RelinkKind::passed};
+    EXPECT_EQ(prepare({present, passedHere}, album).kind, Kind::NothingLost);
+}

@@ -7,6 +7,36 @@
 
 namespace velmora {
 
+namespace {
+
+void applyPassedMatch(SqlConnection& c, const RelinkMatch& match, RelinkApplyResult& result)
+{
+    // The file is a memory's now: the pass stays where it was.
+    if (c.exists(QStringLiteral("SELECT 1 FROM photos WHERE local_path = ? LIMIT 1"), {match.newPath})) {
+        result.skipped.append(match);
+        return;
+    }
+    // Only the record as planned; one taken back or moved meanwhile is left be.
+    qint64 changed = 0;
+    if (c.exists(QStringLiteral("SELECT 1 FROM passed_photos WHERE local_path = ? AND id != ? LIMIT 1"),
+            {match.newPath, match.photoId})) {
+        // The photo was passed again at its new place: one record is enough.
+        changed = c.execute(QStringLiteral("DELETE FROM passed_photos WHERE id = ? AND local_path = ?"),
+            {match.photoId, match.oldPath});
+    } else {
+        changed = c.execute(
+            QStringLiteral(
+                "UPDATE passed_photos SET local_path = ? WHERE id = ? AND local_path = ? AND asset_id IS NULL"),
+            {match.newPath, match.photoId, match.oldPath});
+    }
+    if (changed > 0) {
+        ++result.applied;
+        ++result.appliedPassed;
+    }
+}
+
+} // namespace
+
 QCoro::Task<QSet<QString>> PhotoDao::fetchRegisteredLocalPaths()
 {
     return m_db.run([](SqlConnection& c) {
@@ -28,6 +58,21 @@ QCoro::Task<QList<LostPhoto>> PhotoDao::fetchPhotosWithLocalPath()
                 photos.append({r.integer(0), r.text(1), r.optTime(2), r.optInteger(3), r.optInteger(4)});
             });
         return photos;
+    });
+}
+
+QCoro::Task<QList<LostPhoto>> PhotoDao::fetchPassedPhotosWithLocalPath()
+{
+    return m_db.run([](SqlConnection& c) {
+        QList<LostPhoto> passed;
+        c.select(QStringLiteral("SELECT id, local_path, taken_at FROM passed_photos "
+                                "WHERE asset_id IS NULL AND local_path IS NOT NULL AND local_path != '' "
+                                "AND local_path NOT IN (SELECT local_path FROM photos WHERE local_path IS NOT NULL) "
+                                "ORDER BY id"),
+            {}, [&](const SqlRow& r) {
+                passed.append({r.integer(0), r.text(1), r.optTime(2), std::nullopt, std::nullopt, RelinkKind::passed});
+            });
+        return passed;
     });
 }
 
@@ -146,6 +191,10 @@ QCoro::Task<RelinkApplyResult> PhotoDao::applyRelinkPlan(QList<RelinkMatch> matc
     auto job = m_db.transaction([matches, now](SqlConnection& c) {
         RelinkApplyResult result;
         for (const RelinkMatch& match : matches) {
+            if (match.kind == RelinkKind::passed) {
+                applyPassedMatch(c, match, result);
+                continue;
+            }
             if (c.exists(QStringLiteral("SELECT 1 FROM photos WHERE local_path = ? AND id != ? LIMIT 1"),
                     {match.newPath, match.photoId})) {
                 result.skipped.append(match);

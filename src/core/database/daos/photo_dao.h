@@ -29,6 +29,9 @@ public:
     [[nodiscard]] QCoro::Task<QSet<QString>> fetchRegisteredLocalPaths();
     // Every photo with a non-empty path, in table order.
     [[nodiscard]] QCoro::Task<QList<LostPhoto>> fetchPhotosWithLocalPath();
+    // Pass records by path (kind passed, no size) that a relink must re-point
+    // itself: those sharing a photo row's path move with that photo.
+    [[nodiscard]] QCoro::Task<QList<LostPhoto>> fetchPassedPhotosWithLocalPath();
     [[nodiscard]] QCoro::Task<QSet<QString>> fetchOccupiedAssetIds(std::optional<qint64> excludePhotoId = {});
     // By id ascending; no query for an empty list.
     [[nodiscard]] QCoro::Task<QList<LostAssetPhoto>> fetchLostAssetPhotosByIds(QList<qint64> ids);
@@ -41,7 +44,8 @@ public:
     [[nodiscard]] QCoro::Task<> setDetailLayout(qint64 photoId, DetailLayout layout);
     [[nodiscard]] QCoro::Task<> rotatePhotoClockwise(qint64 photoId);
 
-    // All or nothing: one transaction over every match.
+    // All or nothing: one transaction over every match, photo rows and pass
+    // records alike.
     [[nodiscard]] QCoro::Task<RelinkApplyResult> applyRelinkPlan(QList<RelinkMatch> matches);
     [[nodiscard]] QCoro::Task<RelinkWriteResult> relinkAssetId(
         qint64 photoId, QString newAssetId, std::optional<QString> expectedAssetId = {});
