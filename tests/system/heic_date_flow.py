@@ -14,11 +14,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_app import SKIP, App, Failure, make_photos, run_flows  # noqa: E402
+from real_app import SKIP, App, Failure, make_photos, run_flows, wait_until  # noqa: E402
 
 WRITE_BUTTON = (660, 760)  # session: "言葉を綴る", dark once a photo is shown
 IPHONE = "heif/exif-samples/heic/mobile/iphone_13_pro_max.HEIC"
 TAKEN = (2022, 2, 16, 12, 55, 41)  # its DateTimeOriginal, local time
+PASSED = "SELECT COUNT(*) FROM passed_photos"
 
 
 def dark(rgb):
@@ -42,12 +43,19 @@ def copied_heic_is_dated_by_exif(binary, display):
         app.focus()
         time.sleep(0.5)
         app.key("space")
-        app.wait_scalar("one passed photo", "SELECT COUNT(*) FROM passed_photos", 1)
-        path = app.scalar("SELECT local_path FROM passed_photos")
+        try:
+            app.wait_scalar("one passed photo", PASSED, 1, timeout=5.0)
+        except Failure:
+            # A synthetic key is at times lost on a loaded X server; press again.
+            print("note: no pass after the first Space; pressing it again")
+            app.focus()
+            app.key("space")
+            wait_until("a passed photo", lambda: (app.scalar(PASSED) or 0) >= 1)
+        path = app.scalar("SELECT local_path FROM passed_photos ORDER BY id LIMIT 1")
         if path != heic:
             raise Failure("the session opened on %r, not on the HEIC taken in 2022 (before %r)"
                           % (path, os.path.basename(jpeg)))
-        stored = app.scalar("SELECT taken_at FROM passed_photos")
+        stored = app.scalar("SELECT taken_at FROM passed_photos ORDER BY id LIMIT 1")
         if stored != taken:
             raise Failure("the HEIC was stored as taken at %s, not %s (its Exif date)" % (stored, taken))
         code = app.quit()
@@ -62,4 +70,5 @@ def copied_heic_is_dated_by_exif(binary, display):
 
 
 if __name__ == "__main__":
-    run_flows(("copied HEIC dated by its Exif item", copied_heic_is_dated_by_exif))
+    # The window manager gives the window back its focus for the keys.
+    run_flows(("copied HEIC dated by its Exif item", copied_heic_is_dated_by_exif), window_manager=True)
