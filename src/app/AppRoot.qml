@@ -29,6 +29,8 @@ Item {
         Loader {
             objectName: "routerLoader"
             anchors.fill: parent
+            // The shown page holds the keyboard (the stack gives it focus).
+            focus: true
             // A store that cannot be used is explained instead of the screens:
             // they would show an empty diary and could never write.
             active: !OnboardingCompleteProvider.loading && !StartupMaintenance.storeUnusable

@@ -7,6 +7,7 @@ import Velmora
 StackView {
     id: root
     objectName: "routerView"
+    focus: true
 
     function pageUrl(entry) {
         return "qrc:/Velmora/" + entry.page

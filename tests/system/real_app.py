@@ -92,7 +92,7 @@ class Display:
 class App:
     """One run of the program with its own data, config and cache folders."""
 
-    def __init__(self, binary, display, args=(), onboarded=True, home=None):
+    def __init__(self, binary, display, args=(), onboarded=True, home=None, size="1200x800"):
         self.home = home or tempfile.mkdtemp(prefix="velmora-real-")
         self.display = display
         env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "XDG_", "DBUS_", "AT_SPI_"))}
@@ -119,7 +119,7 @@ class App:
         self.env = env
         self.db_path = os.path.join(env["XDG_DATA_HOME"], "velmora", "velmora.sqlite")
         self.log = open(os.path.join(self.home, "app.log"), "w")
-        self.proc = subprocess.Popen([binary, "--size", "1200x800", *args], env=env,
+        self.proc = subprocess.Popen([binary, "--size", size, *args], env=env,
                                      stdout=self.log, stderr=subprocess.STDOUT)
         try:
             self.window = self.wait_window("^Velmora$")
@@ -361,7 +361,7 @@ def run_flows(*flows, window_manager=False, accessibility=False):
             launcher, a11y_address = enter_accessibility_session()
         scratch = tempfile.TemporaryDirectory(prefix="velmora-system-")
         tempfile.tempdir = scratch.name
-        display = Display(window_manager=window_manager or accessibility)
+        display = Display(window_manager=window_manager)
         if accessibility:
             display.a11y_address = a11y_address
         try:

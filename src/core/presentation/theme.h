@@ -74,6 +74,10 @@ class Theme : public QObject {
     Q_PROPERTY(QColor bookSkin MEMBER m_bookSkin CONSTANT)
     // Hand-made books: the add-to-book sheet and the title tag's paper.
     Q_PROPERTY(QColor bookPaper MEMBER m_bookPaper CONSTANT)
+    // The ring around the control that has the keyboard (FocusRing).
+    Q_PROPERTY(QColor focusRing MEMBER m_focusRing CONSTANT)
+    Q_PROPERTY(qreal focusRingWidth MEMBER m_focusRingWidth CONSTANT)
+    Q_PROPERTY(qreal focusRingGap MEMBER m_focusRingGap CONSTANT)
     // How much of a highlight colour a hovered title tag takes.
     Q_PROPERTY(qreal tagHighlightMix MEMBER m_tagHighlightMix CONSTANT)
     // Sizes.
@@ -282,6 +286,10 @@ private:
     QColor m_darkText = QColor::fromRgba(0xFF3A2A1A);
     QColor m_mutedText = QColor::fromRgba(0xFF9E8E80);
     QColor m_gold = QColor::fromRgba(0xFFBB9050);
+    // The primary brown: over 5:1 against the page colour.
+    QColor m_focusRing = QColor::fromRgba(0xFF7F570F);
+    qreal m_focusRingWidth = 2;
+    qreal m_focusRingGap = 3;
     QColor m_goldLight = QColor::fromRgba(0x33BB9050);
     QColor m_cardBorder = QColor::fromRgba(0xFFE8D5C0);
     QColor m_noticeBackground = QColor::fromRgba(0xFFFFF8F2);

@@ -302,6 +302,30 @@ TEST(SessionFlow, EscapeCancelsTheScanAfterTheSubfolderQuestion)
     EXPECT_TRUE(app.waitFor([&] { return app.topScreen() == QStringLiteral("QuilloModeSelectPage"); }, 3000));
 }
 
+// Enter answers the subfolder question with its emphasised choice, this
+// folder only: the photo in the subfolder stays out of the session.
+TEST(SessionFlow, EnterAnswersTheSubfolderQuestionWithThisFolderOnly)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    writeSessionPhotos(folder.path(), 2);
+    writeSessionPhotos(folder.filePath(QStringLiteral("sub")), 1);
+
+    AppDriver app;
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("homeQuilloButton")));
+    ASSERT_TRUE(app.click(QStringLiteral("homeQuilloButton")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("modeCardFolder")));
+    app.platform().filePicker.folderAnswer = folder.path();
+    ASSERT_TRUE(app.click(QStringLiteral("modeCardFolder")));
+    ASSERT_TRUE(app.waitForItem(QStringLiteral("thisFolderOnly")));
+    app.key(Qt::Key_Return);
+    ASSERT_TRUE(app.waitFor([&] {
+        QQuickItem* position = app.find(QStringLiteral("quilloPositionText"));
+        return position && position->property("text").toString() == QStringLiteral("1 / 2");
+    })) << "the question was not answered with this folder only";
+    EXPECT_EQ(app.find(QStringLiteral("subfolderScopeDialog")), nullptr);
+}
+
 // The decoded photos of a session go with it: back on home, the cache is empty.
 TEST(SessionFlow, LeavingASessionReleasesItsDecodedPhotos)
 {

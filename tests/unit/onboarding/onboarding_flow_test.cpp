@@ -70,7 +70,8 @@ TEST(OnboardingFlow, KeysMoveBetweenPagesAndStopAtTheEnds)
         {kOnboardingClosingPage, Qt::Key_Right, true, kOnboardingClosingPage},
         {kOnboardingClosingPage, Qt::Key_Space, true, kOnboardingClosingPage},
         {0, Qt::Key_Left, true, 0},
-        {3, Qt::Key_Return, false, 3},
+        {3, Qt::Key_Return, true, 4},
+        {9, Qt::Key_Enter, true, kOnboardingClosingPage},
         {3, Qt::Key_Up, false, 3},
     };
     for (const auto& c : cases) {
@@ -133,6 +134,19 @@ TEST(OnboardingFlow, SkipCompletesAtOnceAndStoresTheFlag)
     EXPECT_EQ(f.platform.preferences.values.value(QString::fromLatin1(kOnboardingCompleteKey)), QVariant(true));
     EXPECT_TRUE(f.provider.complete());
     EXPECT_FALSE(f.flow.completing());
+}
+
+TEST(OnboardingFlow, EnterOnTheClosingPageStartsOnceAndStoresTheFlag)
+{
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        FlowFixture f;
+        goTo(f.flow, kOnboardingClosingPage);
+        QSignalSpy completed(&f.flow, &OnboardingFlow::completed);
+        EXPECT_TRUE(f.flow.handleKey(key));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return completed.count() == 1; }));
+        EXPECT_EQ(f.flow.currentIndex(), kOnboardingClosingPage);
+        EXPECT_EQ(f.platform.preferences.values.value(QString::fromLatin1(kOnboardingCompleteKey)), QVariant(true));
+    }
 }
 
 TEST(OnboardingFlow, ReplayClosesWithoutTouchingThePreference)

@@ -27,6 +27,11 @@ Button {
 
     readonly property color foreground: variant === "filled" ? Theme.onPrimary : root.accent
 
+    FocusRing {
+        controlRadius: height / 2
+        onActivated: root.clicked()
+    }
+
     contentItem: Row {
         spacing: 6
         Image {

@@ -20,7 +20,13 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: root.accessibleName
     Accessible.onPressAction: root.clicked()
+    activeFocusOnTab: true
     opacity: enabled ? 1 : 0.4
+
+    FocusRing {
+        controlRadius: width / 2
+        onActivated: root.clicked()
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -14,6 +14,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: "使い方"
     Accessible.onPressAction: root.activated()
+    activeFocusOnTab: true
+
+    FocusRing {
+        controlRadius: width / 2
+        onActivated: root.activated()
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -2,8 +2,8 @@ import QtQuick
 import Velmora
 
 // The open book on a narrow window: a top bar over the pages; each page has
-// its own way to turn at its foot.
-Item {
+// its own way to turn at its foot. ← and → turn too, Escape closes.
+FocusScope {
     id: root
     objectName: "memoryDetailMobile"
 
@@ -17,6 +17,28 @@ Item {
     readonly property var page: shell.currentPage
 
     signal closeRequested()
+
+    focus: true
+    Component.onCompleted: root.forceActiveFocus()
+
+    Keys.onPressed: event => {
+        if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier)
+            return
+        switch (event.key) {
+        case Qt.Key_Left:
+            shell.goToPrev()
+            break
+        case Qt.Key_Right:
+            shell.goToNext()
+            break
+        case Qt.Key_Escape:
+            root.closeRequested()
+            break
+        default:
+            return
+        }
+        event.accepted = true
+    }
 
     // Taking out the last page closes the book (the page does it: this
     // screen may be gone by the time the store answers).

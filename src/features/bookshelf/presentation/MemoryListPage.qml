@@ -26,6 +26,8 @@ Page {
     readonly property shelfMetrics metrics: root.desktop ? BookshelfStyle.desktopMetrics : BookshelfStyle.narrowMetrics
 
     background: Rectangle { color: Theme.pageBackground }
+    // The back arrow's key, wherever the focus is on the page.
+    Keys.onEscapePressed: event => event.accepted = Router.pop()
 
     MonthBookListProvider { id: months }
 

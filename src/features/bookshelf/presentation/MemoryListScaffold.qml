@@ -22,10 +22,10 @@ Item {
         width: root.width
         height: root.desktop ? 84 : AppDimensions.appBarHeight
 
+        // Always there: an empty shelf must lead back too.
         AppIconButton {
             id: back
             objectName: "memoryListBack"
-            visible: root.desktop || root.hasBooks
             width: AppDimensions.appBarLeadingWidth
             height: parent.height
             iconName: "arrow_back"
@@ -35,10 +35,12 @@ Item {
         }
         Text {
             visible: !root.desktop && !root.hasBooks
-            anchors.left: parent.left
+            anchors.left: back.right
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: "私の思い出"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             font: AppFonts.title(AppDimensions.appBarTitleSize)
             color: Theme.darkText
         }

@@ -20,6 +20,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: root.subtitle !== "" ? root.label + "、" + root.subtitle : root.label
     Accessible.onPressAction: root.activated()
+    activeFocusOnTab: true
 
     // The fade starts after the delay only while the card is still there.
     Timer {
@@ -77,6 +78,11 @@ Item {
             color: Theme.mutedText
             wrapMode: Text.Wrap
         }
+    }
+
+    FocusRing {
+        controlRadius: 14
+        onActivated: root.activated()
     }
 
     MouseArea {

@@ -19,6 +19,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: "最近綴った記憶 " + (preview.dateText ?? "")
     Accessible.onPressAction: root.openRequested()
+    activeFocusOnTab: true
+
+    FocusRing {
+        controlRadius: AppDimensions.cornerRadius
+        onActivated: root.openRequested()
+    }
 
     HelpHighlightable {
         target: "homePreviewPanel"

@@ -160,6 +160,14 @@ bool OnboardingFlow::handleKey(int key)
     case Qt::Key_Left:
         prevPage();
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The main button's key: "つぎへ", and "はじめる" on the closing page.
+        if (onClosingPage())
+            complete();
+        else
+            nextPage();
+        return true;
     default:
         return false;
     }

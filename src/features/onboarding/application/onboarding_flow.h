@@ -71,7 +71,8 @@ public:
     Q_INVOKABLE bool prevPage();
     // The pager settled on a page (swipe).
     Q_INVOKABLE void onPageChanged(int index);
-    // A key pressed on the wide layout; answers whether the key is consumed.
+    // A key pressed on the wide layout (and not taken by a focused button);
+    // answers whether the key is consumed.
     Q_INVOKABLE bool handleKey(int key);
     // Marks the pictures as loaded; answers true only the first time.
     Q_INVOKABLE bool markImagesPrecached();

@@ -16,6 +16,11 @@ Button {
     hoverEnabled: true
     implicitHeight: Math.max(minHeight, contentItem.implicitHeight + topPadding + bottomPadding)
 
+    FocusRing {
+        controlRadius: root.cornerRadius
+        onActivated: root.clicked()
+    }
+
     contentItem: Text {
         text: root.text
         font: AppFonts.title(root.textSize, 600)

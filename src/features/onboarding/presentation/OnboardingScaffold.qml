@@ -2,8 +2,9 @@ import QtQuick
 import Velmora
 
 // Skip, pages, dots and the page buttons of the introduction; the wide and
-// the narrow layout give it their measures.
-Item {
+// the narrow layout give it their measures. A focus scope: when a focused
+// button goes (つぎへ on the closing page), the keys stay with the introduction.
+FocusScope {
     id: root
 
     required property OnboardingFlow flow
@@ -147,6 +148,11 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: text
             Accessible.onPressAction: if (enabled) root.flow.complete()
+            activeFocusOnTab: true
+
+            FocusRing {
+                onActivated: root.flow.complete()
+            }
 
             MouseArea {
                 anchors.fill: parent

@@ -16,6 +16,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: root.title
     Accessible.onPressAction: if (root.enabled) root.activated()
+    activeFocusOnTab: true
     opacity: 0
 
     transform: Translate { id: lift; y: root.height * 0.04 }
@@ -94,6 +95,11 @@ Item {
             sourceSize: Qt.size(48, 48)
             source: Theme.icon("chevron_right", Theme.mutedText)
         }
+    }
+
+    FocusRing {
+        controlRadius: Theme.helpCardRadius
+        onActivated: root.activated()
     }
 
     MouseArea {

@@ -16,6 +16,11 @@ Item {
 
     readonly property bool cardsEnabled: !root.model.picking
 
+    // Holds the page's focus so Escape reaches it from any card; it is the
+    // key of the app bar's back arrow.
+    focus: true
+    Keys.onEscapePressed: event => event.accepted = Router.pop()
+
     function startCards() {
         const cards = [resumeCard, folderCard, fileCard, passedCard]
         for (let i = 0; i < cards.length; ++i)

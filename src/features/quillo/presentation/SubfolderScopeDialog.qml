@@ -12,6 +12,12 @@ Item {
     implicitWidth: 420
     implicitHeight: column.implicitHeight + 48
 
+    // Enter gives the emphasised answer; a button reached by Tab answers for itself.
+    focus: true
+    onModalChanged: if (root.modal) root.forceActiveFocus()
+    Keys.onReturnPressed: root.modal.closeWith(QuilloSessionController.ThisFolderOnly)
+    Keys.onEnterPressed: root.modal.closeWith(QuilloSessionController.ThisFolderOnly)
+
     Column {
         id: column
         x: 24

@@ -12,6 +12,8 @@ Page {
 
     background: Rectangle { color: Theme.pageBackground }
     header: RouteAppBar { title: "設定" }
+    // The back arrow's key, wherever the focus is on the page.
+    Keys.onEscapePressed: event => event.accepted = Router.pop()
 
     SettingsPageModel {
         id: settingsModel

@@ -21,8 +21,10 @@ Item {
     Accessible.role: root.actionable ? Accessible.Button : Accessible.StaticText
     Accessible.name: root.value !== "" ? root.label + " " + root.value : root.label
     activeFocusOnTab: root.actionable
-    Keys.onReturnPressed: root.activated()
-    Keys.onSpacePressed: root.activated()
+
+    FocusRing {
+        onActivated: root.activated()
+    }
 
     Rectangle {
         anchors.fill: parent
