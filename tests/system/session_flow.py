@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The first run of a new user, on the real program: home, the folder card,
 the real folder dialog (cancelled once, then used), passing with Space,
-writing with Enter, typing and Ctrl+Enter, Space again right after the editor
+writing with Enter, typing and Ctrl+Enter (twice), Space again right after the editor
 closed, then the rows in the store. Then quitting while photos decode.
 
 usage: session_flow.py VELMORA_BINARY
@@ -106,7 +106,9 @@ def first_session(binary, display):
             app.shot("3-not-typed")
             raise
         app.shot("3-typed")
-        app.key("ctrl+Return")
+        # Twice, quickly: one save, and the second press must not reach the
+        # session as Enter (it would open the editor on the next photo).
+        app.key("ctrl+Return", "ctrl+Return")
         try:
             try:
                 app.wait_scalar("the written memory", WRITTEN, 1, timeout=6.0)

@@ -105,7 +105,8 @@ TEST_F(SessionControllerTest, FolderSessionFromScanToAllDone)
     ASSERT_TRUE(waitFor([&] { return !savedCard.isEmpty(); }));
     EXPECT_EQ(savedCard, QStringLiteral("1つ目の記憶を綴じた"));
     c->reactToCurrent(QStringLiteral("calm"));
-    EXPECT_EQ(c->view(), View::AllDone);
+    EXPECT_EQ(c->view(), View::Photo) << "the stamp lands first";
+    ASSERT_TRUE(waitFor([&] { return c->view() == View::AllDone; }, 3000));
     EXPECT_EQ(c->viewKey(), QStringLiteral("done:auto"));
 
     // Back over the decided photos and forward again.
@@ -342,3 +343,56 @@ TEST_F(SessionControllerTest, MissingPassedFilesGiveTheNotice)
 }
 
 } // namespace
+
+// A reaction that completes the session lets its stamp land before all done
+// shows; from all done, ← looks back at the last photo whatever decided it.
+TEST_F(SessionControllerTest, AllDoneWaitsForTheStampAndLeftStepsBackToTheLastPhoto)
+{
+    writePhotos(2);
+    auto c = folderSession();
+    c->setFeedbackDurations({1400, 100, 60000, 300});
+    ASSERT_TRUE(waitFor([&] { return showing(*c, View::Photo); }));
+
+    c->passCurrent();
+    ASSERT_TRUE(waitFor([&] { return showing(*c, View::Photo) && c->index() == 1; }));
+    c->reactToCurrent(QStringLiteral("happy"));
+    ASSERT_TRUE(waitFor([&] { return count("meanings") == 1; }));
+    settleEvents(100);
+    EXPECT_EQ(c->view(), View::Photo) << "the stamp is still landing";
+    ASSERT_TRUE(waitFor([&] { return c->view() == View::AllDone; }, 2000));
+
+    // Reacted: the cursor never left the last photo.
+    c->stepBackFromAllDone();
+    EXPECT_EQ(c->view(), View::Photo);
+    EXPECT_EQ(c->index(), 1);
+    EXPECT_FALSE(c->allDoneReturnArmed());
+    c->advanceCurrent();
+    EXPECT_EQ(c->view(), View::AllDone);
+
+    // Passed or written: the cursor went past the end and comes back.
+    c->stepBackFromAllDone();
+    c->retreatCurrent();
+    ASSERT_EQ(c->index(), 0);
+    c->advanceCurrent();
+    c->advanceCurrent();
+    ASSERT_EQ(c->view(), View::AllDone);
+    c->stepBackFromAllDone();
+    EXPECT_EQ(c->view(), View::Photo);
+    EXPECT_EQ(c->index(), 1);
+}
+
+TEST_F(SessionControllerTest, LeftFromAllDoneOfAPassedMonthShowsItsLastPhoto)
+{
+    writePhotos(1);
+    await(m_db->passedPhotosDao().passPhoto(LocalPathSourceKey{path(1)}, QDateTime(QDate(2024, 5, 1), QTime(10, 0))));
+    auto c = std::make_unique<QuilloSessionController>();
+    c->setDatabase(m_db.get());
+    c->setRouteArgs({QuilloMode::Passed, std::nullopt, 2024, 5});
+    c->start();
+    ASSERT_TRUE(waitFor([&] { return c->view() == View::Photo; }));
+    c->advanceCurrent();
+    ASSERT_EQ(c->view(), View::AllDone);
+    c->stepBackFromAllDone();
+    EXPECT_EQ(c->view(), View::Photo);
+    EXPECT_EQ(c->index(), 0);
+}

@@ -166,3 +166,18 @@ TEST_F(ScreenModelsTest, SavedMessageCountsTheMemories)
 }
 
 } // namespace
+
+TEST_F(ScreenModelsTest, RefreshReadsTheLastFolderAgainWithoutHidingTheCards)
+{
+    QuilloModeSelectModel model;
+    wire(model);
+    model.load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.loading(); }));
+    EXPECT_EQ(model.lastFolderPath(), QString());
+
+    // A session over a folder ran since the screen was made.
+    await(saveLastFolderPath(*m_db, m_files.path()));
+    model.refresh();
+    EXPECT_FALSE(model.loading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.lastFolderPath() == m_files.path(); }));
+}

@@ -3,13 +3,20 @@ import Velmora
 
 // Shown when nothing is left to write. The session controller gives the
 // title and returns on its own a while later.
-Item {
+FocusScope {
     id: root
     objectName: "quilloAllDoneView"
 
     property string title: ""
     property string notice: ""
     signal back()
+    // ← looks back at the session's last photo.
+    signal stepBack()
+
+    focus: true
+    Component.onCompleted: Qt.callLater(() => root.forceActiveFocus())
+    Keys.onLeftPressed: root.stepBack()
+    Keys.onEscapePressed: root.back()
 
     Column {
         anchors.centerIn: parent
@@ -28,6 +35,8 @@ Item {
             objectName: "allDoneTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.title
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             font: AppFonts.title(24, 600)
             color: Theme.inkText
         }

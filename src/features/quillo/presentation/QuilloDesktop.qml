@@ -118,6 +118,7 @@ Item {
             title: controller.allDoneTitle
             notice: controller.allDoneNotice
             onBack: controller.returnFromAllDone()
+            onStepBack: controller.stepBackFromAllDone()
         }
     }
     Component {

@@ -12,6 +12,9 @@ Page {
     background: Rectangle { color: Theme.pageBackground }
     header: RouteAppBar {}
 
+    // Back from a session, the last folder may have changed.
+    StackView.onActivating: modeModel.refresh()
+
     QuilloModeSelectModel {
         id: modeModel
         onFolderChosen: folder => Router.push(Locations.folderSession(), folder)

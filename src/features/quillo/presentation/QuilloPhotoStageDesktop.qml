@@ -42,7 +42,10 @@ FocusScope {
             break
         case Qt.Key_Return:
         case Qt.Key_Enter:
-            root.session.pressEnter()
+            // Ctrl+Enter is the editor's save: a second press that arrives
+            // after the editor closed must not open it on the next photo.
+            if (!(event.modifiers & (Qt.ControlModifier | Qt.MetaModifier)))
+                root.session.pressEnter()
             event.accepted = true
             break
         case Qt.Key_Escape:
@@ -89,6 +92,8 @@ FocusScope {
                 objectName: "quilloPositionText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: (root.session.index + 1) + " / " + root.session.count
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font: AppFonts.body(14, 600)
                 color: Theme.brownText
             }

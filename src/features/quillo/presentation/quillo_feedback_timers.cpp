@@ -8,7 +8,7 @@ QuilloFeedbackTimers::QuilloFeedbackTimers(QObject* parent)
     : QObject(parent)
     , m_savedMessage(QString::fromUtf8(quillo_texts::kSavedFeedbackDefault))
 {
-    for (QTimer* timer : {&m_saved, &m_reaction, &m_return})
+    for (QTimer* timer : {&m_saved, &m_reaction, &m_landing, &m_return})
         timer->setSingleShot(true);
     setDurations({});
     connect(&m_saved, &QTimer::timeout, this, [this] {
@@ -19,6 +19,7 @@ QuilloFeedbackTimers::QuilloFeedbackTimers(QObject* parent)
         m_reactionVisible = false;
         emit changed();
     });
+    connect(&m_landing, &QTimer::timeout, this, &QuilloFeedbackTimers::changed);
     connect(&m_return, &QTimer::timeout, this, [this] {
         m_returned = true;
         emit allDoneReturnDue();
@@ -30,6 +31,7 @@ void QuilloFeedbackTimers::setDurations(const QuilloFeedbackDurations& durations
     m_durations = durations;
     m_saved.setInterval(durations.savedMs);
     m_reaction.setInterval(durations.reactionMs);
+    m_landing.setInterval(durations.stampLandMs);
     m_return.setInterval(durations.allDoneReturnMs);
 }
 
@@ -53,6 +55,7 @@ void QuilloFeedbackTimers::showReaction()
     m_reaction.stop();
     m_reactionVisible = true;
     m_reaction.start();
+    m_landing.start();
     emit changed();
 }
 

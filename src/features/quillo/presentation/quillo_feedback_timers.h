@@ -11,6 +11,9 @@ struct QuilloFeedbackDurations {
     int savedMs = 1400;
     int reactionMs = 600;
     int allDoneReturnMs = 5000;
+    // A reaction's stamp runs 900 ms and then rests a moment before a
+    // session that it completed gives way to the all-done view.
+    int stampLandMs = 1200;
 };
 
 // The timed feedback of a writing session: the saved-memory card, the
@@ -27,6 +30,8 @@ public:
     [[nodiscard]] bool savedVisible() const { return m_savedVisible; }
     [[nodiscard]] const QString& savedMessage() const { return m_savedMessage; }
     [[nodiscard]] bool reactionVisible() const { return m_reactionVisible; }
+    // The last reaction's stamp is still on its way to the photo.
+    [[nodiscard]] bool stampLanding() const { return m_landing.isActive(); }
     [[nodiscard]] bool allDoneReturnArmed() const { return m_return.isActive(); }
 
     void showSaved(const QString& message);
@@ -46,6 +51,7 @@ private:
     QuilloFeedbackDurations m_durations;
     QTimer m_saved;
     QTimer m_reaction;
+    QTimer m_landing;
     QTimer m_return;
     bool m_savedVisible = false;
     QString m_savedMessage;

@@ -46,7 +46,19 @@ void QuilloModeSelectModel::load()
 {
     m_loading = true;
     emit changed();
-    fireAndForget("last folder", [self = QPointer(this), db = m_db]() -> QCoro::Task<> {
+    fetchLastFolder();
+}
+
+void QuilloModeSelectModel::refresh()
+{
+    if (!m_loading)
+        fetchLastFolder();
+}
+
+void QuilloModeSelectModel::fetchLastFolder()
+{
+    const int generation = ++m_generation;
+    fireAndForget("last folder", [self = QPointer(this), db = m_db, generation]() -> QCoro::Task<> {
         std::optional<QString> path;
         try {
             if (db)
@@ -55,7 +67,7 @@ void QuilloModeSelectModel::load()
             // Without the last folder the screen simply offers no resume card.
             qWarning("last folder unreadable: %s", e.what());
         }
-        if (!self)
+        if (!self || generation != self->m_generation)
             co_return;
         // A folder deleted or moved since cannot be resumed.
         self->m_lastFolder = (path && !path->isEmpty() && QDir(*path).exists()) ? *path : QString();

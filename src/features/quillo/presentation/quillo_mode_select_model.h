@@ -29,6 +29,9 @@ public:
     // Explicit services, for use outside QML; call load() afterwards.
     void setServices(AppDatabase* db, FilePicker* picker, PersistentAccess* access, PreferencesStore* preferences);
     void load();
+    // Reads the last folder again without hiding the cards: the screen is
+    // shown again after a session that may have changed it.
+    Q_INVOKABLE void refresh();
 
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] const QString& lastFolderPath() const { return m_lastFolder; }
@@ -58,6 +61,10 @@ private:
     bool m_loading = true;
     bool m_picking = false;
     QString m_lastFolder;
+    // Drops the answer of a read that a later one superseded.
+    int m_generation = 0;
+
+    void fetchLastFolder();
 };
 
 } // namespace velmora

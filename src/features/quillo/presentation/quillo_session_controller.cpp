@@ -244,6 +244,19 @@ void QuilloSessionController::pressEnter()
         openAddMeaning();
 }
 
+void QuilloSessionController::stepBackFromAllDone()
+{
+    if (m_choice.view != QuilloView::AllDone || busy() || cursor().photos().isEmpty())
+        return;
+    m_lookingBack = true;
+    // Passed and written photos move the cursor past the end; a reaction
+    // leaves it on the last photo.
+    if (cursor().isAtEnd())
+        retreatCurrent();
+    else
+        rebuild();
+}
+
 void QuilloSessionController::returnFromAllDone()
 {
     if (m_feedback.returnFromAllDone())
@@ -314,6 +327,10 @@ void QuilloSessionController::rebuild()
     in.photoCount = int(c.photos().size());
     in.allProcessed = c.allProcessed();
     in.currentPhoto = c.currentPhoto();
+    // Looking back ends once the user moves on past the last photo again.
+    if (c.isAtEnd() || !c.allProcessed())
+        m_lookingBack = false;
+    in.holdCurrentPhoto = m_lookingBack || m_feedback.stampLanding();
     m_choice = chooseQuilloView(in);
     if (m_choice.view == QuilloView::Closing && !m_closeScheduled) {
         m_closeScheduled = true;

@@ -140,6 +140,8 @@ public:
     Q_INVOKABLE void pressEnter();
     // The all-done view's back button: closes at once, and only once.
     Q_INVOKABLE void returnFromAllDone();
+    // ← on the all-done view: back to the session's last photo.
+    Q_INVOKABLE void stepBackFromAllDone();
     // The retry of the error view: scan the last folder again, or reload.
     Q_INVOKABLE void retry();
     Q_INVOKABLE void reloadSession();
@@ -184,6 +186,7 @@ private:
     bool m_sessionLoaded = false;
     bool m_periodCompletedMarked = false;
     bool m_closeScheduled = false;
+    bool m_lookingBack = false;
 
     QuilloSessionLoader* m_loader;
     QuilloFolderSession* m_folder;

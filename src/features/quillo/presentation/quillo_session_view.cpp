@@ -57,7 +57,8 @@ QuilloViewChoice chooseQuilloView(const QuilloViewInputs& in)
         // Nothing this screen can show on the desktop (a period session, or
         // passed photos without a month): it closes itself.
         out.view = QuilloView::Closing;
-    } else if (in.photoCount == 0 || (in.mode != QuilloMode::Passed && in.allProcessed) || !in.currentPhoto) {
+    } else if (in.photoCount == 0 || !in.currentPhoto
+        || (in.mode != QuilloMode::Passed && in.allProcessed && !in.holdCurrentPhoto)) {
         out.view = QuilloView::AllDone;
     } else {
         out.view = QuilloView::Photo;

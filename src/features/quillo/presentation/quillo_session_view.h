@@ -29,6 +29,9 @@ struct QuilloViewInputs {
     int photoCount = 0;
     bool allProcessed = false;
     std::optional<UnprocessedPhoto> currentPhoto;
+    // The current photo stays while its reaction's stamp lands, and while the
+    // user looks back at it from the all-done view.
+    bool holdCurrentPhoto = false;
 };
 
 struct QuilloViewChoice {
