@@ -19,6 +19,7 @@ TestCase {
     Component { id: navBar; DetailNavBar {} }
     Component { id: indicator; DetailPageIndicator {} }
     Component { id: spyComponent; SignalSpy {} }
+    Component { id: moreMenu; DetailMoreMenu { width: 40; height: 40; menuOffset: Theme.detailMenuOffset } }
     // The bar inside the area it watches, as on the desktop screen, and
     // beside it.
     Component {
@@ -113,6 +114,32 @@ TestCase {
         verify(bar.shown)
         bar.unpin()
         tryVerify(() => !bar.shown, 1000)
+    }
+
+    // The narrow letter look puts the date 38 from the header's right and 8
+    // from its bottom.
+    function test_narrowLetterDateChipSitsOnTheHeadersBottomRight() {
+        const letter = make(narrowLetter, "one", "letter", 400, 800)
+        const chip = findChild(letter, "detailDateChip")
+        verify(chip !== null && chip.visible)
+        const at = chip.parent.mapToItem(letter, chip.x, chip.y)
+        fuzzyCompare(at.x + chip.width, letter.width - 38, 1)
+        fuzzyCompare(at.y + chip.height, 12 + letter.photoHeight - 8, 1)
+        compare(chip.text, letter.page.dateJP)
+    }
+
+    // Opened near the window's right edge, the menu keeps its whole border
+    // in the window.
+    function test_moreMenuKeepsClearOfTheWindowEdge() {
+        const menu = createTemporaryObject(moreMenu, testCase, { x: testCase.width - 60, y: testCase.height - 80 })
+        menu.open()
+        const popup = findChild(menu, "detailMorePopup")
+        tryVerify(() => popup.opened)
+        verify(popup.width >= Theme.detailMenuMinWidth)
+        verify(popup.x + popup.width <= testCase.width - menu.x - Theme.menuWindowMargin + 0.5,
+               "right edge at " + (menu.x + popup.x + popup.width))
+        popup.close()
+        tryVerify(() => !popup.visible)
     }
 
     function test_stampOnlyPage() {

@@ -146,6 +146,10 @@ class Theme : public QObject {
     Q_PROPERTY(qreal detailMenuRadius MEMBER m_detailMenuRadius CONSTANT)
     Q_PROPERTY(qreal detailMenuEntryHeight MEMBER m_detailMenuEntryHeight CONSTANT)
     Q_PROPERTY(QPointF detailMenuOffset MEMBER m_detailMenuOffset CONSTANT)
+    // The least room a menu keeps from the window's edges, so its border shows.
+    Q_PROPERTY(qreal menuWindowMargin MEMBER m_menuWindowMargin CONSTANT)
+    // How much the open book's control bar blurs the pages behind it.
+    Q_PROPERTY(qreal detailBarBlur MEMBER m_detailBarBlur CONSTANT)
     // Turning a page; turning to a page just written to.
     Q_PROPERTY(int detailPageTurnMs MEMBER m_detailPageTurnMs CONSTANT)
     Q_PROPERTY(int detailFocusTurnMs MEMBER m_detailFocusTurnMs CONSTANT)
@@ -373,11 +377,14 @@ private:
     qreal m_detailBarBottomGap = 28;
     qreal m_detailBackSize = 64;
     qreal m_detailGaugeWidth = 160;
-    qreal m_detailScopeLabelMaxWidth = 180;
+    // Room for a hand-made book's title of about twenty characters.
+    qreal m_detailScopeLabelMaxWidth = 320;
     qreal m_detailMenuMinWidth = 208;
     qreal m_detailMenuRadius = 18;
     qreal m_detailMenuEntryHeight = 46;
     QPointF m_detailMenuOffset{240, -120};
+    qreal m_menuWindowMargin = 12;
+    qreal m_detailBarBlur = 16;
     int m_detailPageTurnMs = 300;
     int m_detailFocusTurnMs = 250;
     int m_detailHighlightMs = 1600;

@@ -31,11 +31,12 @@ void TopNotification::present(
     m_isError = isError;
     m_content = content;
     m_contentProperties = properties;
-    m_durationMs = durationMs;
+    // A missing or bad duration from QML arrives as 0: it would hide the notification at once.
+    m_durationMs = durationMs > 0 ? durationMs : (isError ? kDefaultMs : kSuccessMs);
     ++m_serial;
     Q_EMIT changed();
     Q_EMIT announce(message);
-    m_timer.start(durationMs);
+    m_timer.start(m_durationMs);
 }
 
 void TopNotification::dismiss()

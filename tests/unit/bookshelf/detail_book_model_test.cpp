@@ -237,5 +237,27 @@ TEST_F(DetailBookModelTest, RelinkingToAFileReportsEachOutcome)
     EXPECT_EQ(await(actions.relinkToFileTask(4, QStringLiteral("/old.jpg"))), RelinkOneOutcome::noDestination);
 }
 
+// The file a page was relinked to stays readable after a restart, like a
+// file chosen anywhere else; a choice that did not link keeps no grant.
+TEST_F(DetailBookModelTest, RelinkingToAFileKeepsAccessToIt)
+{
+    testing::CallLog log;
+    testing::FakeFilePicker picker(&log);
+    testing::FakePersistentAccess access(&log);
+    testing::FakePreferences preferences(&log);
+    ScriptedRelinker relinker;
+    DetailBookActions actions(m_db.get(), nullptr);
+    actions.setRelinking(&picker, &relinker, &access, &preferences);
+    picker.fileAnswer = QStringLiteral("/taken.jpg");
+    relinker.answer = RelinkOneOutcome::destinationTaken;
+    await(actions.relinkToFileTask(4, QStringLiteral("/old.jpg")));
+    EXPECT_EQ(log.calls.count(QStringLiteral("grant.create /taken.jpg")), 0);
+
+    picker.fileAnswer = QStringLiteral("/new.jpg");
+    relinker.answer = RelinkOneOutcome::linked;
+    EXPECT_EQ(await(actions.relinkToFileTask(4, QStringLiteral("/old.jpg"))), RelinkOneOutcome::linked);
+    EXPECT_EQ(log.calls.count(QStringLiteral("grant.create /new.jpg")), 1);
+}
+
 } // namespace
 } // namespace velmora

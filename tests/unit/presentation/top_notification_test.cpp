@@ -62,3 +62,15 @@ TEST(TopNotification, AnnouncesEveryMessageAndDismissClearsAtOnce)
     n.dismiss(); // nothing on screen: no-op
     EXPECT_EQ(n.serial(), serial);
 }
+
+TEST(TopNotification, AMissingDurationFromQmlStillShowsForTheDefaultTime)
+{
+    // An unknown name in QML arrives as 0 and would hide the notification at once.
+    TopNotification n;
+    n.show(QStringLiteral("失敗しました"), 0, true);
+    EXPECT_EQ(n.durationMs(), 3000);
+    n.show(QStringLiteral("保存しました"), 0, false);
+    EXPECT_EQ(n.durationMs(), 2000);
+    QTest::qWait(50);
+    EXPECT_TRUE(n.shown());
+}

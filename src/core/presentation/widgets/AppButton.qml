@@ -14,6 +14,8 @@ Button {
     property real minHeight: 36
 
     Accessible.name: root.text
+    // Qt 6.4 gives a Button's press action to a screen reader only through this.
+    Accessible.onPressAction: if (root.enabled) root.clicked()
     hoverEnabled: true
     // A click leaves the keyboard with the screen: Space and Enter keep meaning
     // what the screen says, not "press the button clicked last".

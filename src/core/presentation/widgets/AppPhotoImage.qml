@@ -19,10 +19,13 @@ Item {
     property size decodeSize: Qt.size(-1, -1)
     property Component missingPlaceholder: null
     property bool reloadable: false
+    property bool relinkable: false
     property bool restricted: false
     readonly property alias model: model
     readonly property bool missing: model.state === "missing"
     signal missingReported(bool missing)
+    // The missing view's "写真の置き場所を直す".
+    signal relinkRequested()
 
     AppPhotoImageModel {
         id: model
@@ -100,7 +103,9 @@ Item {
             cause: model.missingCause
             restricted: root.restricted
             reloadable: root.reloadable
+            relinkable: root.relinkable
             onReload: model.reload()
+            onRelink: root.relinkRequested()
         }
     }
 }

@@ -12,8 +12,11 @@ Rectangle {
     property bool restricted: false
     property bool reloadable: false
     property bool showSettingsAction: restricted
+    // Offers the folder relink for a file that is no longer where it was.
+    property bool relinkable: false
     signal reload()
     signal openSettings()
+    signal relink()
 
     readonly property var layout: PhotoGeometry.missingLayout(width, height, AppFonts.textScale)
     readonly property bool roomy: layout.roomy
@@ -86,6 +89,19 @@ Rectangle {
                 text: "もう一度読み込む"
                 textSize: 12
                 onClicked: root.reload()
+            }
+            Item { width: 1; height: 8; visible: relinkButton.visible }
+            AppButton {
+                id: relinkButton
+                objectName: "missingRelink"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.roomy && root.relinkable && !root.restricted
+                         && (root.cause === "folderMoved" || root.cause === "notFound")
+                variant: "outlined"
+                iconName: "photo_library"
+                text: "写真の置き場所を直す"
+                textSize: 12
+                onClicked: root.relink()
             }
             Item { width: 1; height: 8; visible: settingsButton.visible }
             AppButton {

@@ -5,6 +5,7 @@
 #include "core/database/daos/meaning_dao.h"
 #include "core/database/daos/photo_dao.h"
 #include "core/models/detail_layout.h"
+#include "core/photo/folder_access_grants.h"
 #include "core/photo/photo_relinker.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/platform_registry.h"
@@ -48,14 +49,19 @@ void DetailBookActions::componentComplete()
     if (const AppContext* services = AppContext::of(qmlEngine(this))) {
         m_database = services->database();
         m_preference = services->shared<DetailLayoutPreference>();
-        setRelinking(services->platform().filePicker(), services->shared<PhotoRelinker>());
+        auto& platform = services->platform();
+        setRelinking(platform.filePicker(), services->shared<PhotoRelinker>(), platform.persistentAccess(),
+            platform.preferences());
     }
 }
 
-void DetailBookActions::setRelinking(FilePicker* picker, PhotoRelinker* relinker)
+void DetailBookActions::setRelinking(
+    FilePicker* picker, PhotoRelinker* relinker, PersistentAccess* access, PreferencesStore* preferences)
 {
     m_picker = picker;
     m_relinker = relinker;
+    m_access = access;
+    m_preferences = preferences;
 }
 
 AppDatabase& DetailBookActions::store() const
@@ -115,7 +121,10 @@ QCoro::Task<std::optional<RelinkOneOutcome>> DetailBookActions::relinkToFileTask
     if (!self || !m_relinker)
         co_return RelinkOneOutcome::noDestination;
     auto linking = m_relinker->relinkOne(currentPath, *chosen, photoId);
-    co_return co_await linking;
+    const RelinkOneOutcome outcome = co_await linking;
+    if (self && outcome == RelinkOneOutcome::linked && m_access && m_preferences)
+        co_await FolderAccessGrants(m_access, m_preferences).persistAccess(*chosen);
+    co_return outcome;
 }
 
 std::pair<QString, bool> DetailBookActions::relinkMessage(RelinkOneOutcome outcome)

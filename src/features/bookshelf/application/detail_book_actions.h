@@ -15,7 +15,9 @@ namespace velmora {
 class AppDatabase;
 class DetailLayoutPreference;
 class FilePicker;
+class PersistentAccess;
 class PhotoRelinker;
+class PreferencesStore;
 enum class RelinkOneOutcome;
 
 // The writes of an open book's page. C++ callers await the tasks (failures
@@ -30,7 +32,10 @@ public:
     DetailBookActions(AppDatabase* database, DetailLayoutPreference* preference, QObject* parent = nullptr);
     // Relinking to another file picks it here and hands it to the relinker;
     // without a relinker every choice ends as noDestination.
-    void setRelinking(FilePicker* picker, PhotoRelinker* relinker);
+    // `access` and `preferences` keep the chosen file readable after a
+    // restart, as every other picker does; either may be null.
+    void setRelinking(FilePicker* picker, PhotoRelinker* relinker, PersistentAccess* access = nullptr,
+        PreferencesStore* preferences = nullptr);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -70,6 +75,8 @@ private:
     DetailLayoutPreference* m_preference = nullptr;
     FilePicker* m_picker = nullptr;
     PhotoRelinker* m_relinker = nullptr;
+    PersistentAccess* m_access = nullptr;
+    PreferencesStore* m_preferences = nullptr;
     int m_nextRequest = 0;
 };
 

@@ -11,6 +11,8 @@ Item {
     property string dateText
     property real dateSize: 11
     readonly property alias image: photo
+    // The missing photo's "写真の置き場所を直す".
+    signal relinkRequested()
 
     width: photoWidth + 12
     height: photoHeight + 12
@@ -40,6 +42,8 @@ Item {
         displaySize: Qt.size(root.photoWidth, root.photoHeight)
         decodeSize: Qt.size(root.photoWidth, root.photoHeight)
         reloadable: true
+        relinkable: true
+        onRelinkRequested: root.relinkRequested()
     }
     DetailDateChip {
         x: 6 + 10

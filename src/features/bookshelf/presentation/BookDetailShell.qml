@@ -158,6 +158,7 @@ Item {
                 target: loader.item
                 ignoreUnknownSignals: true
                 function onAddMeaningRequested() { root.openAddMeaning(slot.page) }
+                function onRelinkFolderRequested() { root.handlers.relinkFolder() }
                 function onStickyColorRequested(meaningId, position) { root.handlers.changeStickyColor(slot.page, meaningId, position) }
                 function onPreviousRequested() { root.goToPrev() }
                 function onNextRequested() { root.goToNext() }

@@ -20,6 +20,27 @@ QtObject {
     readonly property DetailBookActions writes: DetailBookActions {}
     readonly property CustomBookActions bookWrites: CustomBookActions {}
 
+    // A missing photo's way on: the folder relink of the settings, over the book.
+    property string relinkFolderPath: ""
+    readonly property RelinkFolderChooser folderChooser: RelinkFolderChooser {
+        onChosen: folder => {
+            if (!root.shown())
+                return
+            root.relinkFolderPath = folder
+            AppModals.showPlatformModal(root.relinkDialog, root.view, {
+                barrierColor: Theme.dialogScrim,
+                desktopConstraints: { maxWidth: 460 }
+            })
+        }
+    }
+    readonly property Component relinkDialog: Component {
+        PhotoRelinkDialog { folder: root.relinkFolderPath }
+    }
+
+    function relinkFolder() {
+        root.folderChooser.choose()
+    }
+
     function shown() {
         return !!root.view && root.view.visible && !!root.view.Window && root.view.Window.window !== null
     }
@@ -52,7 +73,10 @@ QtObject {
     function notify(message, isError) {
         if (!root.shown())
             return
-        TopNotification.show(message, isError ? TopNotification.kDefaultMs : 2000, isError)
+        if (isError)
+            AppFeedback.showErrorSnackBar(message)
+        else
+            AppFeedback.showSuccessSnackBar(message)
     }
 
     function toggleLayout(page) {

@@ -15,6 +15,8 @@ Item {
     property bool showSetCover: true
     property bool showRemoveFromBook: false
     property bool showRelinkOther: false
+    // The pages under the bar, seen blurred through its glass.
+    property Item backdrop: null
     readonly property bool menuOpen: more.menuOpen
 
     signal closeRequested()
@@ -38,6 +40,12 @@ Item {
         blur: 16
         offsetY: 5
         color: Theme.detailBarShadow
+    }
+    BackdropBlur {
+        anchors.fill: parent
+        source: root.backdrop
+        radius: height / 2
+        blurRadius: Theme.detailBarBlur
     }
     Rectangle {
         anchors.fill: parent
@@ -83,6 +91,7 @@ Item {
                 spacing: 2
 
                 Text {
+                    id: scopeLabel
                     objectName: "detailScopeLabel"
                     visible: root.scopeLabel !== ""
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -92,6 +101,12 @@ Item {
                     maximumLineCount: 1
                     font: AppFonts.body(AppDimensions.shelfCaptionSize, 600)
                     color: Theme.detailBarInk
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: root.scopeLabel
+                    // A title too long for the bar is read whole on hover.
+                    HoverHandler { id: scopeHover }
+                    ToolTip.visible: scopeHover.hovered && scopeLabel.truncated
+                    ToolTip.text: root.scopeLabel
                 }
                 Row {
                     spacing: 4

@@ -16,6 +16,8 @@ Item {
     // The window's height: the pinned block is a share of it.
     property real screenHeight: Window.height > 0 ? Window.height : height
     signal addMeaningRequested()
+    // The page's photo is missing: find its folder again.
+    signal relinkFolderRequested()
     signal stickyColorRequested(var meaningId, int position)
     signal previousRequested()
     signal nextRequested()
@@ -44,6 +46,7 @@ Item {
         readonly property size printBox: DetailLayoutRules.narrowAlbumPrintSize(width - 32, height - 18, root.page.aspect)
         AlbumPrint {
             objectName: "detailPrint"
+            onRelinkRequested: root.relinkFolderRequested()
             x: 16 + (block.width - 32 - width) / 2
             y: 10
             source: root.page.photo

@@ -11,6 +11,8 @@ Item {
     // The page shown; help points only at its controls.
     property bool current: false
     signal addMeaningRequested()
+    // The page's photo is missing: find its folder again.
+    signal relinkFolderRequested()
     signal stickyColorRequested(var meaningId, int position)
 
     function revealMeaning(meaningId) {
@@ -32,6 +34,7 @@ Item {
         readonly property size fitted: DetailLayoutRules.fitAspect(root.page.aspect, width - 76, height - 76)
         AlbumPrint {
             objectName: "detailPrint"
+            onRelinkRequested: root.relinkFolderRequested()
             anchors.centerIn: parent
             source: root.page.photo
             photoWidth: photoSide.fitted.width

@@ -10,6 +10,8 @@ Item {
     // The page shown; help points only at its controls.
     property bool current: false
     signal addMeaningRequested()
+    // The page's photo is missing: find its folder again.
+    signal relinkFolderRequested()
     signal stickyColorRequested(var meaningId, int position)
 
     function revealMeaning(meaningId) {
@@ -38,6 +40,7 @@ Item {
         LetterPhoto {
             id: photo
             objectName: "detailPhoto"
+            onRelinkRequested: root.relinkFolderRequested()
             x: (photoSide.width - width) / 2
             y: 24 + (photoSide.height - 48 - photoSide.strip - height) / 2
             page: root.page

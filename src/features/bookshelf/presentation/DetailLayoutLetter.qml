@@ -11,6 +11,8 @@ Item {
     property bool current: false
     property real bottomSafeArea: 0
     signal addMeaningRequested()
+    // The page's photo is missing: find its folder again.
+    signal relinkFolderRequested()
     signal stickyColorRequested(var meaningId, int position)
     signal previousRequested()
     signal nextRequested()
@@ -49,13 +51,21 @@ Item {
         }
         LetterPhoto {
             objectName: "detailPhoto"
+            onRelinkRequested: root.relinkFolderRequested()
             x: 16 + (scroll.width - 32 - width) / 2
             y: 12
             page: root.page
             boxWidth: scroll.width - 32
             boxHeight: root.photoHeight
-            dateText: root.page.dateJP
-            dateSize: 12
+            showDate: false
+        }
+        // On the header: 38 from its right, 8 from its bottom.
+        DetailDateChip {
+            objectName: "detailDateChip"
+            x: scroll.width - 38 - width
+            y: 12 + root.photoHeight - 8 - height
+            text: root.page.dateJP
+            fontSize: 12
         }
         LetterBody {
             id: body

@@ -66,6 +66,7 @@ Item {
         id: menu
         objectName: "detailMorePopup"
         padding: 6
+        margins: Theme.menuWindowMargin
         onOpened: root.openChanged(true)
         onClosed: {
             root.openChanged(false)

@@ -9,7 +9,11 @@ PhotoDisplayFrame {
     property real boxHeight: 150
     property real dateSize: 11
     property string dateText: page.dateDot
+    // The narrow letter look places its date on the header instead.
+    property bool showDate: true
     readonly property alias image: photo
+    // The missing photo's "写真の置き場所を直す".
+    signal relinkRequested()
 
     aspectRatio: page.aspect
     frameWidth: boxWidth
@@ -29,8 +33,11 @@ PhotoDisplayFrame {
         displaySize: Qt.size(root.photoWidth, root.photoHeight)
         decodeSize: Qt.size(root.photoWidth, root.photoHeight)
         reloadable: true
+        relinkable: true
+        onRelinkRequested: root.relinkRequested()
     }
     DetailDateChip {
+        visible: root.showDate
         x: 10
         y: parent.height - 10 - height
         text: root.dateText

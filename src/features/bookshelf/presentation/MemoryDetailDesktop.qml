@@ -83,6 +83,7 @@ FocusScope {
         anchors.bottomMargin: Theme.detailBarBottomGap
         activityArea: root
         content: DetailControlBar {
+            backdrop: shell
             pageIndex: shell.currentIndex
             pageCount: root.book.count
             scopeLabel: root.book.scopeLabel
@@ -106,6 +107,10 @@ FocusScope {
 
     Item {
         id: backArea
+        // Above the control bar's watch over the whole screen: a hover taken
+        // there never reaches a watch below it, and the back button would
+        // show only on a click.
+        z: 1001
         x: 12
         y: 12
         width: Theme.detailBackSize

@@ -3,11 +3,11 @@
 #include "core/config/app_config.h"
 #include "core/context/app_context.h"
 #include "core/database/app_database.h"
-#include "core/photo/folder_access_grants.h"
 #include "core/photo/photo_image_provider.h"
 #include "core/platform/browser_launcher.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/platform_registry.h"
+#include "core/relink/relink_folder_chooser.h"
 #include "core/utils/fire_and_forget.h"
 #include "features/bookshelf/application/detail_layout_preference.h"
 #include "features/settings/application/settings_export_service.h"
@@ -183,19 +183,14 @@ void SettingsPageModel::chooseRelinkFolder()
         return;
     m_choosingFolder = true;
     fireAndForget("settings: relink folder", [self = QPointer(this)]() -> QCoro::Task<> {
-        std::optional<QString> folder;
-        try {
-            folder = co_await self->m_services.picker->chooseFolder(QStringLiteral("写真のあるフォルダを選ぶ"));
-        } catch (...) {
-        }
+        const Services& services = self->m_services;
+        const std::optional<QString> folder
+            = co_await velmora::chooseRelinkFolder(services.picker, services.access, services.preferences);
         if (!self)
             co_return;
         self->m_choosingFolder = false;
-        if (!folder || folder->isEmpty())
-            co_return;
-        co_await FolderAccessGrants(self->m_services.access, self->m_services.preferences).persistAccess(*folder);
         // The dialog opens only over a screen that is still shown.
-        if (self)
+        if (folder)
             Q_EMIT self->relinkFolderChosen(*folder);
     });
 }
