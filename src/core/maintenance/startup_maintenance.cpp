@@ -57,7 +57,7 @@ QCoro::Task<> StartupMaintenance::run()
     if (!self)
         co_return;
     if (failure) {
-        const StoreProblemText text = storeProblemText(refusal, m_db.filePath(), m_error);
+        const StoreProblemText text = storeProblemText(refusal, m_db.filePath(), m_error, m_upgrading);
         m_problemTitle = text.title;
         m_problemText = text.body;
     } else {

@@ -3,13 +3,17 @@
 namespace velmora {
 
 StoreProblemText storeProblemText(
-    std::optional<StoreRefusal::Reason> reason, const QString& path, const QString& detail)
+    std::optional<StoreRefusal::Reason> reason, const QString& path, const QString& detail, bool upgrading)
 {
     QString what;
     QString todo;
+    QString technical;
     if (!reason) {
-        what = QStringLiteral("日記のファイルを開けませんでした（%1）。").arg(detail);
+        what = upgrading ? QStringLiteral("この日記のファイルを、いまのバージョンの形式に更新できませんでした。")
+                         : QStringLiteral("日記のファイルを開けませんでした。");
         todo = QStringLiteral("保存場所の権限や空き容量を確かめてから、もう一度起動してください。");
+        if (!detail.isEmpty())
+            technical = QStringLiteral("\n詳しい内容: ") + detail;
     } else {
         switch (*reason) {
         case StoreRefusal::Reason::Newer:
@@ -33,7 +37,8 @@ StoreProblemText storeProblemText(
         }
     }
     return {QStringLiteral("日記のファイルを開けませんでした"),
-        what + QStringLiteral("\nファイルには手を加えていません。\n\n") + todo + QStringLiteral("\n\n場所: ") + path};
+        what + QStringLiteral("\nファイルには手を加えていません。\n\n") + todo + QStringLiteral("\n\n場所: ") + path
+            + technical};
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "app_driver.h"
 #include "core/database/app_database.h"
+#include "core/maintenance/store_problem.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -44,5 +45,23 @@ TEST(StoreProblem, AnUnusableStoreIsExplainedAndLeftUntouched)
         EXPECT_EQ(app.find(QStringLiteral("homeQuilloButton")), nullptr);
         app.settle(200);
         EXPECT_EQ(fileBytes(AppDatabase::defaultFilePath()), c.bytes);
+    }
+}
+
+// A failure in the library's own words (often English) comes after what the
+// user can read and do, never in place of it.
+TEST(StoreProblem, TheTechnicalDetailComesLast)
+{
+    const QString detail = QStringLiteral("disk I/O error");
+    for (const bool upgrading : {false, true}) {
+        const StoreProblemText text
+            = storeProblemText(std::nullopt, QStringLiteral("/d/velmora.sqlite"), detail, upgrading);
+        SCOPED_TRACE(upgrading ? "upgrading" : "opening");
+        EXPECT_TRUE(text.body.startsWith(upgrading
+                ? QStringLiteral("この日記のファイルを、いまのバージョンの形式に更新できませんでした。")
+                : QStringLiteral("日記のファイルを開けませんでした。")))
+            << qPrintable(text.body);
+        EXPECT_TRUE(text.body.endsWith(QStringLiteral("詳しい内容: disk I/O error"))) << qPrintable(text.body);
+        EXPECT_LT(text.body.indexOf(QStringLiteral("場所: /d/velmora.sqlite")), text.body.indexOf(detail));
     }
 }

@@ -51,13 +51,6 @@ bool AccountDeletionSectionModel::shown() const
     return m_auth && m_auth->status() == AuthController::Status::Authenticated;
 }
 
-QString AccountDeletionSectionModel::keychainNotice() const
-{
-    if (!m_auth || m_auth->keychainProblem().isEmpty())
-        return {};
-    return QStringLiteral("ログイン情報の保管場所（キーリング）を開けなかったため、ログインは使えません。");
-}
-
 void AccountDeletionSectionModel::setDeleting(bool deleting)
 {
     if (m_deleting == deleting)

@@ -24,7 +24,6 @@ class AccountDeletionSectionModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool deleting READ deleting NOTIFY deletingChanged)
     /// Said in place of the section when the keychain could not be read at
     /// start: nobody can be signed in then. Empty otherwise.
-    Q_PROPERTY(QString keychainNotice READ keychainNotice NOTIFY shownChanged)
 public:
     explicit AccountDeletionSectionModel(QObject* parent = nullptr);
     AccountDeletionSectionModel(AuthController* auth, AccountDeletionService* deletion, QObject* parent = nullptr);
@@ -34,7 +33,6 @@ public:
 
     [[nodiscard]] bool shown() const;
     [[nodiscard]] bool deleting() const { return m_deleting; }
-    [[nodiscard]] QString keychainNotice() const;
 
     // After the user confirmed: deletes the account unless the section has
     // gone or a deletion is running.

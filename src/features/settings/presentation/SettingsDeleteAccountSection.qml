@@ -18,22 +18,11 @@ Item {
                                                 : AppFeedback.showSuccessSnackBar(message)
     }
 
-    visible: section.shown || section.keychainNotice !== ""
+    // No sign-in exists in the app: a keyring that does not answer is
+    // nothing the user can act on here, so it is not said.
+    visible: section.shown
     width: parent ? parent.width : 0
-    height: !visible ? 0 : section.shown ? 32 + card.height : 32 + notice.implicitHeight
-
-    Text {
-        id: notice
-        objectName: "settingsKeychainNotice"
-        y: 32
-        width: parent.width
-        visible: !section.shown
-        text: section.keychainNotice
-        font: AppFonts.body(AppDimensions.captionTextSize)
-        color: Theme.mutedText
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-    }
+    height: visible ? 32 + card.height : 0
 
     function confirm() {
         if (section.deleting)
