@@ -116,16 +116,20 @@ TestCase {
         tryVerify(() => !bar.shown, 1000)
     }
 
-    // The narrow letter look puts the date 38 from the header's right and 8
-    // from its bottom.
-    function test_narrowLetterDateChipSitsOnTheHeadersBottomRight() {
+    // The narrow letter look puts the date on the photo's bottom right: 38
+    // from the header's right when the photo fills the width, 8 from its bottom.
+    function test_narrowLetterDateChipSitsOnThePhotosBottomRight() {
         const letter = make(narrowLetter, "one", "letter", 400, 800)
         const chip = findChild(letter, "detailDateChip")
+        const photo = findChild(letter, "detailPhoto")
         verify(chip !== null && chip.visible)
         const at = chip.parent.mapToItem(letter, chip.x, chip.y)
-        fuzzyCompare(at.x + chip.width, letter.width - 38, 1)
-        fuzzyCompare(at.y + chip.height, 12 + letter.photoHeight - 8, 1)
+        const frame = photo.parent.mapToItem(letter, photo.x, photo.y)
+        fuzzyCompare(at.x + chip.width, frame.x + photo.width - 22, 1)
+        fuzzyCompare(at.y + chip.height, frame.y + photo.height - 8, 1)
         compare(chip.text, letter.page.dateJP)
+        if (photo.width >= letter.width - 33)
+            fuzzyCompare(at.x + chip.width, letter.width - 38, 1)
     }
 
     // Opened near the window's right edge, the menu keeps its whole border

@@ -51,6 +51,19 @@ def click_named(app, name):
     app.xdo("click", "1")
 
 
+def press_enabled(app, name, timeout=15.0):
+    """Presses the named control once it can be used (a dialog's button is
+    shown before its work lets it act)."""
+    import pyatspi
+
+    def ready():
+        for node in app.accessibles():
+            if node.name == name and node.getState().contains(pyatspi.STATE_ENABLED):
+                return node
+        return None
+    wait_until("%r to be usable" % name, ready, timeout, 0.2).queryAction().doAction(0)
+
+
 def new_store(binary, display):
     """The home of a first run, whose store now exists."""
     app = App(binary, display)
@@ -154,11 +167,13 @@ def open_book(binary, display):
         app.shot("book-2-missing")
         app.press("写真の置き場所を直す")
         choose_in_dialog(app, "写真のあるフォルダを選ぶ", os.path.join(root, "new"))
-        app.press("この場所に繋ぐ", timeout=15.0)
+        press_enabled(app, "この場所に繋ぐ")
         app.wait_scalar("the missing photo found again",
                         "SELECT local_path FROM photos WHERE id = %d" % ids[2],
                         os.path.join(moved, os.path.basename(photos[2])))
         app.shot("book-3-relinked")
+        press_enabled(app, "閉じる")
+        wait_until("the page to show its photo again", lambda: not showing(app, "写真の置き場所を直す"), 10.0, 0.2)
         if app.quit() != 0:
             raise Failure("the app did not end cleanly")
     except Failure:

@@ -22,6 +22,10 @@
 namespace velmora {
 
 namespace {
+// Longer than any other reader holds the file, short enough that a save that
+// still cannot go through says so.
+constexpr int kBusyTimeoutMs = 5000;
+
 void setTemporaryDirectoryOnce()
 {
     // SQLite wants this set before the first connection and never changed afterwards.
@@ -109,6 +113,9 @@ private:
         if (creating)
             tightenIfOurs(m_path, PrivateKind::File);
         sqlite3_extended_result_codes(handle, 1);
+        // Another reader of the file (a backup from cron, a diagnostic tool)
+        // holds it for moments: wait for it rather than fail a save.
+        sqlite3_busy_timeout(handle, kBusyTimeoutMs);
         auto connection = std::make_unique<SqlConnection>(handle);
         m_prepare(handle);
         connection->startTracking();

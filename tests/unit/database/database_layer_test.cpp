@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QThread>
+#include <chrono>
+#include <sqlite3.h>
+#include <thread>
 
 using namespace velmora;
 using velmora::testing::await;
@@ -289,3 +292,21 @@ TEST(AppDatabaseClose, EveryWaiterIsAnsweredWhenTheStoreCloses)
 }
 
 } // namespace
+
+// A save made while another program reads the diary (a backup from cron)
+// waits for the reader instead of failing with "database is locked".
+TEST_F(DatabaseLayerTest, AWriteWaitsForAnotherReaderOfTheFile)
+{
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(m_db->filePath().toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT COUNT(*) FROM photos;", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    EXPECT_NO_THROW(insertPhoto(QString(), QStringLiteral("/p/a.jpg")));
+    release.join();
+    sqlite3_close(reader);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM photos")), 1);
+}

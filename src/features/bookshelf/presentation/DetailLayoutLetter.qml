@@ -50,6 +50,7 @@ Item {
             opacity: 0.3
         }
         LetterPhoto {
+            id: photo
             objectName: "detailPhoto"
             onRelinkRequested: root.relinkFolderRequested()
             x: 16 + (scroll.width - 32 - width) / 2
@@ -59,11 +60,12 @@ Item {
             boxHeight: root.photoHeight
             showDate: false
         }
-        // On the header: 38 from its right, 8 from its bottom.
+        // 38 from the header's right (22 inside a photo that fills the
+        // width) and 8 from its bottom; a narrower photo keeps it on itself.
         DetailDateChip {
             objectName: "detailDateChip"
-            x: scroll.width - 38 - width
-            y: 12 + root.photoHeight - 8 - height
+            x: photo.x + photo.width - 22 - width
+            y: photo.y + photo.height - 8 - height
             text: root.page.dateJP
             fontSize: 12
         }
