@@ -18,7 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_app import App, Failure, run_flows, wait_until  # noqa: E402
+from real_app import App, Failure, first_run, run_flows, wait_until  # noqa: E402
 
 # Places on the 1200 x 800 window (the desktop layout).
 HOME_SETTINGS = (905, 748)         # home with memories: the gear
@@ -41,23 +41,16 @@ def private_diary_and_backup_name(binary, display):
     # explicit mode is readable by everyone.
     os.umask(0o022)
     root = tempfile.mkdtemp(prefix="velmora-backup-")  # xdotool types ASCII reliably
-    app = App(binary, display)
-    env = app.env
-    data, config, cache = (os.path.join(env[k], "velmora")
-                           for k in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"))
+    home, db_path = first_run(binary, display)
+    bases = [os.path.join(home, base) for base in ("data", "config", "cache")]
+    data, config, cache = (os.path.join(base, "velmora") for base in bases)
     ini = os.path.join(config, "velmora.ini")
-    try:
-        wait_until("the store", lambda: os.path.exists(app.db_path), 20.0)
-        if app.quit() != 0:
-            raise Failure("the app did not end cleanly")
-    finally:
-        app.close()
     expect_modes("after the first start", [
-        (data, 0o700), (config, 0o700), (cache, 0o700), (app.db_path, 0o600), (ini, 0o600),
+        (data, 0o700), (config, 0o700), (cache, 0o700), (db_path, 0o600), (ini, 0o600),
         # The base folders are the user's own business.
-        (env["XDG_DATA_HOME"], 0o755), (env["XDG_CONFIG_HOME"], 0o755), (env["XDG_CACHE_HOME"], 0o755)])
+        *((base, 0o755) for base in bases)])
 
-    con = sqlite3.connect(app.db_path)
+    con = sqlite3.connect(db_path)
     with con:
         for i in range(3):
             cur = con.execute("INSERT INTO photos (client_photo_id, local_path, taken_at, width, height) "
@@ -69,22 +62,15 @@ def private_diary_and_backup_name(binary, display):
     with open(old, "wb") as f:
         f.write(b"old backup")
 
-    app = App(binary, display, home=app.home)
+    app = App(binary, display, home=home)
     try:
         time.sleep(1.0)
         app.click(*HOME_SETTINGS)
         app.wait_pixel("the settings card", *RELINK_ROW, lambda rgb: rgb == (255, 255, 255))
         time.sleep(0.8)
         app.click(*EXPORT_ROW)
-        dialog = app.wait_window("^データを保存$", timeout=10.0)
-        app.focus(dialog)
-        time.sleep(0.5)
-        app.key("ctrl+a")
-        app.type(os.path.join(root, "backup"))
-        app.shot("backup-0-name")
-        app.key("Return")
         # Were the panel to ask whether to replace backup.json, it would stay.
-        app.wait_window_gone(dialog)
+        app.answer_dialog("データを保存", os.path.join(root, "backup"), shot="backup-0-name")
         written = os.path.join(root, "backup (2).json")
         wait_until("the backup file", lambda: os.path.exists(written), 10.0)
         with open(old, "rb") as f:
@@ -105,7 +91,7 @@ def private_diary_and_backup_name(binary, display):
         raise
     finally:
         app.close()
-    expect_modes("after the backup", [(data, 0o700), (app.db_path, 0o600), (ini, 0o600)])
+    expect_modes("after the backup", [(data, 0o700), (db_path, 0o600), (ini, 0o600)])
 
 
 if __name__ == "__main__":

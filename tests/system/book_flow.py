@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_app import App, Failure, make_photos, run_flows, wait_until  # noqa: E402
+from real_app import App, Failure, first_run, make_photos, run_flows, wait_until  # noqa: E402
 
 TAKEN = 1717200000  # 2024-06-01
 
@@ -64,17 +64,6 @@ def press_enabled(app, name, timeout=15.0):
     wait_until("%r to be usable" % name, ready, timeout, 0.2).queryAction().doAction(0)
 
 
-def new_store(binary, display):
-    """The home of a first run, whose store now exists."""
-    app = App(binary, display)
-    try:
-        wait_until("the store", lambda: os.path.exists(app.db_path), 20.0)
-        app.quit()
-    finally:
-        app.close()
-    return app
-
-
 def seed(db_path, photos, relinked=()):
     """One memory per photo, a day apart; answers the photo ids."""
     ids = []
@@ -92,30 +81,19 @@ def seed(db_path, photos, relinked=()):
     return ids
 
 
-def choose_in_dialog(app, title, path):
-    dialog = app.wait_window("^%s$" % title, timeout=10.0)
-    app.focus(dialog)
-    time.sleep(0.5)
-    app.key("ctrl+a")
-    app.type(path)
-    app.key("Return")
-    app.wait_window_gone(dialog)
-    app.focus()
-
-
 def open_book(binary, display):
     root = tempfile.mkdtemp(prefix="velmora-book-")  # xdotool types ASCII reliably
     old = os.path.join(root, "old", "trip")
     photos = make_photos(old, 3)
-    first = new_store(binary, display)
+    home, db_path = first_run(binary, display)
     # The oldest photo was relinked once (so "別の写真だった" is offered); the
     # newest has moved away since.
-    ids = seed(first.db_path, photos, relinked=(0,))
+    ids = seed(db_path, photos, relinked=(0,))
     moved = os.path.join(root, "new", "trip")
     os.makedirs(moved)
     shutil.move(photos[2], os.path.join(moved, os.path.basename(photos[2])))
 
-    app = App(binary, display, args=["--route", "/memories/%d" % ids[0]], home=first.home)
+    app = App(binary, display, args=["--route", "/memories/%d" % ids[0]], home=home)
     try:
         app.find("umi 0", timeout=20.0)
 
@@ -148,7 +126,7 @@ def open_book(binary, display):
         # alone, and the screen says why for long enough to read it.
         app.press("この写真の操作")
         click_named(app, "別の写真だった")
-        choose_in_dialog(app, "写真を選ぶ", photos[1])
+        app.answer_dialog("写真を選ぶ", photos[1])
         message = "その写真は、別の綴りにもう繋がっています。"
         app.find(message, timeout=5.0)
         app.shot("book-1-error")
@@ -166,7 +144,7 @@ def open_book(binary, display):
         app.find("写真の置き場所を直す", timeout=10.0)
         app.shot("book-2-missing")
         app.press("写真の置き場所を直す")
-        choose_in_dialog(app, "写真のあるフォルダを選ぶ", os.path.join(root, "new"))
+        app.answer_dialog("写真のあるフォルダを選ぶ", os.path.join(root, "new"))
         press_enabled(app, "この場所に繋ぐ")
         app.wait_scalar("the missing photo found again",
                         "SELECT local_path FROM photos WHERE id = %d" % ids[2],
@@ -190,7 +168,7 @@ def session_end(binary, display):
     app = App(binary, display, args=["--route", "/quillo"])
     try:
         app.press("フォルダを選択", timeout=20.0)
-        choose_in_dialog(app, "フォルダを選択", folder)
+        app.answer_dialog("フォルダを選択", folder)
         app.find("また今度", timeout=20.0)
         app.key("space")
         app.wait_scalar("the first photo passed", "SELECT COUNT(*) FROM passed_photos", 1)

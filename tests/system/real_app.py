@@ -154,6 +154,20 @@ class App:
                    lambda: window not in self.xdo("search", "--onlyvisible", "--name", ".", check=False).split(),
                    timeout)
 
+    def answer_dialog(self, title, text, shot=None):
+        """Types text (a path or a name) into the dialog titled title, and
+        Enter; back on the main window once the dialog has gone."""
+        dialog = self.wait_window("^%s$" % title, timeout=10.0)
+        self.focus(dialog)
+        time.sleep(0.5)
+        self.key("ctrl+a")
+        self.type(text)
+        if shot:
+            self.shot(shot)
+        self.key("Return")
+        self.wait_window_gone(dialog)
+        self.focus()
+
     def click(self, x, y, window=None):
         """Clicks at (x, y) inside the window, like a mouse would."""
         self.xdo("mousemove", "--window", window or self.window, str(x), str(y))
@@ -299,6 +313,19 @@ class App:
     def log_text(self):
         with open(os.path.join(self.home, "app.log")) as f:
             return f.read()
+
+
+def first_run(binary, display):
+    """A first start that made the store, then quit: its home (to seed the
+    store and start again over it) and its store's path."""
+    app = App(binary, display)
+    try:
+        wait_until("the store", lambda: os.path.exists(app.db_path), 20.0)
+        if app.quit() != 0:
+            raise Failure("the app did not end cleanly")
+    finally:
+        app.close()
+    return app.home, app.db_path
 
 
 def make_photos(folder, count, ext="jpg"):

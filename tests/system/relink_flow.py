@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_app import App, Failure, make_photos, run_flows, wait_until  # noqa: E402
+from real_app import App, Failure, first_run, make_photos, run_flows, wait_until  # noqa: E402
 
 # Places on the 1200 x 800 window (the desktop layout).
 HOME_SETTINGS = (905, 748)         # home with memories: the gear
@@ -55,13 +55,8 @@ def relink_moved_folder(binary, display):
 
     # A first run makes the store; then it gets three memories of the photos
     # and the fourth passed for later.
-    app = App(binary, display)
-    try:
-        wait_until("the store", lambda: os.path.exists(app.db_path), 20.0)
-        app.quit()
-    finally:
-        app.close()
-    con = sqlite3.connect(app.db_path)
+    home, db_path = first_run(binary, display)
+    con = sqlite3.connect(db_path)
     with con:
         for i, path in enumerate(photos[:3]):
             cur = con.execute("INSERT INTO photos (client_photo_id, local_path, taken_at, width, height) "
@@ -75,22 +70,14 @@ def relink_moved_folder(binary, display):
     new = os.path.join(root, "album")
     shutil.move(old, new)
 
-    app = App(binary, display, home=app.home)
+    app = App(binary, display, home=home)
     try:
         time.sleep(1.0)
         app.click(*HOME_SETTINGS)
         app.wait_pixel("the settings card", *RELINK_ROW, lambda rgb: rgb == (255, 255, 255))
         time.sleep(0.8)
         app.click(*RELINK_ROW)
-        dialog = app.wait_window("^写真のあるフォルダを選ぶ$", timeout=10.0)
-        app.focus(dialog)
-        time.sleep(0.5)
-        app.key("ctrl+a")
-        app.type(new)
-        app.shot("relink-0-dialog")
-        app.key("Return")
-        app.wait_window_gone(dialog)
-        app.focus()
+        app.answer_dialog("写真のあるフォルダを選ぶ", new, shot="relink-0-dialog")
         apply_y = wait_until("the preview's apply button", lambda: button_at(app, APPLY_X))
         app.shot("relink-1-preview")
         # Nothing is written before the user says so.
@@ -110,18 +97,12 @@ def relink_moved_folder(binary, display):
 
         # The backup through the real save panel; ".json" is added to the name.
         app.click(*EXPORT_ROW)
-        dialog = app.wait_window("^データを保存$", timeout=10.0)
-        app.focus(dialog)
-        time.sleep(0.5)
-        app.key("ctrl+a")
-        app.type(os.path.join(root, "backup"))
-        app.key("Return")
-        app.wait_window_gone(dialog)
+        app.answer_dialog("データを保存", os.path.join(root, "backup"))
         written = os.path.join(root, "backup.json")
         wait_until("the backup file", lambda: os.path.exists(written), 10.0)
         terminal = os.path.join(root, "terminal.json")
         # LD_DEBUG names every library the loader brings in, dlopen included.
-        result = subprocess.run([binary, "--export", terminal, "--database", app.db_path],
+        result = subprocess.run([binary, "--export", terminal, "--database", db_path],
                                 capture_output=True, text=True, timeout=60,
                                 env=dict(os.environ, LD_DEBUG="libs"))
         if result.returncode != 0:
