@@ -305,7 +305,7 @@ TEST_F(DatabaseLayerTest, AWriteWaitsForAnotherReaderOfTheFile)
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
     });
-    EXPECT_NO_THROW(insertPhoto(QString(), QStringLiteral("/p/a.jpg")));
+    EXPECT_NO_THROW((void)insertPhoto(QString(), QStringLiteral("/p/a.jpg")));
     release.join();
     sqlite3_close(reader);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM photos")), 1);
