@@ -83,9 +83,17 @@ def relink_moved_folder(binary, display):
         # Nothing is written before the user says so.
         if app.scalar("SELECT COUNT(*) FROM photos WHERE local_path LIKE '%/album/%'") != 0:
             raise Failure("paths changed before applying")
-        app.click(APPLY_X, apply_y)
-        app.wait_scalar("three photos pointing at the moved folder",
-                        "SELECT COUNT(*) FROM photos WHERE local_path LIKE '%/album/0_.jpg'", 3)
+        moved = "SELECT COUNT(*) FROM photos WHERE local_path LIKE '%/album/0_.jpg'"
+        # The dialog grows to its message as it settles: a click on a
+        # button that has just moved is made again where the button now is.
+        for _ in range(3):
+            app.click(APPLY_X, apply_y)
+            try:
+                app.wait_scalar("three photos pointing at the moved folder", moved, 3, timeout=5.0)
+                break
+            except Failure:
+                apply_y = button_at(app, APPLY_X) or apply_y
+        app.wait_scalar("three photos pointing at the moved folder", moved, 3)
         if app.scalar("SELECT local_path FROM passed_photos") != os.path.join(new, "04.jpg"):
             raise Failure("the passed photo still points at its old place")
         time.sleep(0.5)
