@@ -1,5 +1,7 @@
 #include "core/presentation/photo_geometry.h"
 
+#include "core/relink/relink_messages.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -194,6 +196,17 @@ MissingPhotoCause PhotoGeometry::causeFromName(const QString& cause)
 QString PhotoGeometry::missingTitle(const QString& cause, bool restricted)
 {
     return missingPhotoTitle(causeFromName(cause), restricted);
+}
+
+bool PhotoGeometry::missingOffersRelink(const QString& cause, bool restricted)
+{
+    const MissingPhotoCause c = causeFromName(cause);
+    return !restricted && (c == MissingPhotoCause::folderMoved || c == MissingPhotoCause::notFound);
+}
+
+QString PhotoGeometry::missingRelinkAction()
+{
+    return QStringView(kRelinkTitle).toString();
 }
 
 QString PhotoGeometry::missingDetail(const QString& cause, bool restricted)

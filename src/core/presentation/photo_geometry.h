@@ -76,6 +76,9 @@ public:
     // cause: "folderMoved", "notFound", "notLoaded" or "unreadable".
     Q_INVOKABLE static QString missingTitle(const QString& cause, bool restricted);
     Q_INVOKABLE static QString missingDetail(const QString& cause, bool restricted);
+    // A file no longer where it was can be looked for in its new folder.
+    Q_INVOKABLE static bool missingOffersRelink(const QString& cause, bool restricted);
+    Q_INVOKABLE static QString missingRelinkAction();
     [[nodiscard]] static MissingPhotoCause causeFromName(const QString& cause);
 };
 

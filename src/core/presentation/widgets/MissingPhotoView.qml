@@ -95,11 +95,10 @@ Rectangle {
                 id: relinkButton
                 objectName: "missingRelink"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: root.roomy && root.relinkable && !root.restricted
-                         && (root.cause === "folderMoved" || root.cause === "notFound")
+                visible: root.roomy && root.relinkable && PhotoGeometry.missingOffersRelink(root.cause, root.restricted)
                 variant: "outlined"
                 iconName: "photo_library"
-                text: "写真の置き場所を直す"
+                text: PhotoGeometry.missingRelinkAction()
                 textSize: 12
                 onClicked: root.relink()
             }
