@@ -2,6 +2,7 @@
 
 #include "app/router/route_table.h"
 #include "core/account/account_services.h"
+#include "core/config/detail_layout_preference.h"
 #include "core/database/app_database.h"
 #include "core/database/daos/memory_dao.h"
 #include "core/maintenance/startup_maintenance.h"
@@ -12,7 +13,6 @@
 #include "core/relink/photo_relink_service.h"
 #include "features/add_meaning/data/add_meaning_repository.h"
 #include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
-#include "features/bookshelf/application/detail_layout_preference.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "core/database/store_file.h"
 
-#include "core/photo/regular_file.h"
+#include "core/files/regular_file.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #include "core/photo/file_byte_source.h"
 
-#include "core/photo/regular_file.h"
+#include "core/files/regular_file.h"
 
 #include <cerrno>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "core/photo/regular_file.h"
+#include "core/files/regular_file.h"
 
 #include <QFile>
 #include <QFileInfo>

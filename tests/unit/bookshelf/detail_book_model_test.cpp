@@ -1,9 +1,9 @@
+#include "core/config/detail_layout_preference.h"
 #include "core/database/daos/photo_dao.h"
 #include "core/database/sql_connection.h"
 #include "core/photo/photo_relinker.h"
 #include "features/bookshelf/application/detail_book_actions.h"
 #include "features/bookshelf/application/detail_book_model.h"
-#include "features/bookshelf/application/detail_layout_preference.h"
 #include "support/database_fixture.h"
 #include "support/fake_platform.h"
 

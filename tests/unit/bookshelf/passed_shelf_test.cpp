@@ -1,5 +1,5 @@
 #include "core/database/daos/passed_photos_dao.h"
-#include "core/photo/photo_source_key.h"
+#include "core/files/photo_source_key.h"
 #include "features/bookshelf/application/passed_month_book_list_provider.h"
 #include "features/bookshelf/domain/passed_shelf.h"
 #include "support/database_fixture.h"

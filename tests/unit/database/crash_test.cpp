@@ -1,7 +1,7 @@
 #include "core/database/app_database.h"
 #include "core/database/daos/meaning_dao.h"
 #include "core/database/daos/passed_photos_dao.h"
-#include "core/photo/photo_source_key.h"
+#include "core/files/photo_source_key.h"
 #include "support/test_async.h"
 
 #include <QCoreApplication>

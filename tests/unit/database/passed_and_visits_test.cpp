@@ -1,6 +1,6 @@
 #include "core/database/daos/passed_photos_dao.h"
 #include "core/database/daos/period_visit_dao.h"
-#include "core/photo/photo_source_key.h"
+#include "core/files/photo_source_key.h"
 #include "support/database_fixture.h"
 
 #include <QSignalSpy>

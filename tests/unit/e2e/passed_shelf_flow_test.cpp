@@ -1,8 +1,8 @@
 #include "app_driver.h"
 #include "core/database/app_database.h"
 #include "core/database/daos/passed_photos_dao.h"
+#include "core/files/photo_source_key.h"
 #include "core/navigation/router.h"
-#include "core/photo/photo_source_key.h"
 #include "support/test_async.h"
 
 #include <QQuickItem>

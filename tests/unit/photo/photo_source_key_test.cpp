@@ -1,5 +1,5 @@
+#include "core/files/photo_source_key.h"
 #include "core/photo/new_photo_data.h"
-#include "core/photo/photo_source_key.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "core/files/regular_file.h"
 #include "core/photo/photo_image_provider.h"
 #include "core/photo/photo_metadata_readers.h"
-#include "core/photo/regular_file.h"
 
 #include <QDir>
 #include <QFile>

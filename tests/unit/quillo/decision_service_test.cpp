@@ -1,5 +1,5 @@
 #include "core/database/daos/passed_photos_dao.h"
-#include "core/photo/photo_source_key.h"
+#include "core/files/photo_source_key.h"
 #include "features/quillo/data/quillo_decision_service.h"
 #include "support/database_fixture.h"
 

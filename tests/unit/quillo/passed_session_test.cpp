@@ -1,6 +1,6 @@
 #include "core/database/daos/passed_photos_dao.h"
+#include "core/files/photo_source_key.h"
 #include "core/navigation/quillo_route_args.h"
-#include "core/photo/photo_source_key.h"
 #include "features/quillo/data/passed_session_loader.h"
 #include "features/quillo/data/quillo_store_calls.h"
 #include "support/database_fixture.h"

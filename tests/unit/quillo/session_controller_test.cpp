@@ -1,6 +1,6 @@
 #include "core/database/daos/meaning_dao.h"
 #include "core/database/daos/passed_photos_dao.h"
-#include "core/photo/photo_source_key.h"
+#include "core/files/photo_source_key.h"
 #include "features/quillo/presentation/quillo_session_controller.h"
 #include "support/database_fixture.h"
 #include "support/photo_files.h"

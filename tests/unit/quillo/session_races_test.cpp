@@ -1,6 +1,6 @@
 // Store answers that arrive after the screen moved on must change nothing.
 // The store here holds chosen calls until the test lets them answer.
-#include "core/photo/photo_source_key.h"
+#include "core/files/photo_source_key.h"
 #include "features/quillo/data/quillo_decision_store.h"
 #include "features/quillo/presentation/quillo_session_controller.h"
 #include "support/photo_files.h"

@@ -3,7 +3,7 @@
 #include "core/database/app_database.h"
 #include "core/database/companions.h"
 #include "core/database/daos/dao_support.h"
-#include "core/photo/photo_source_key.h"
+#include "core/files/photo_source_key.h"
 
 #include <QMap>
 

@@ -1,5 +1,6 @@
 #include "features/bookshelf/application/detail_book_actions.h"
 
+#include "core/config/detail_layout_preference.h"
 #include "core/context/app_context.h"
 #include "core/database/app_database.h"
 #include "core/database/daos/meaning_dao.h"
@@ -12,7 +13,6 @@
 #include "core/utils/app_error.h"
 #include "core/utils/exception_message.h"
 #include "core/utils/fire_and_forget.h"
-#include "features/bookshelf/application/detail_layout_preference.h"
 
 #include <QPointer>
 #include <QQmlEngine>

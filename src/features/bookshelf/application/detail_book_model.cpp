@@ -1,12 +1,12 @@
 #include "features/bookshelf/application/detail_book_model.h"
 
+#include "core/config/detail_layout_preference.h"
 #include "core/context/app_context.h"
 #include "core/database/app_database.h"
 #include "core/database/daos/custom_book_dao.h"
 #include "core/database/daos/memory_dao.h"
 #include "core/database/live_query.h"
 #include "core/utils/fire_and_forget.h"
-#include "features/bookshelf/application/detail_layout_preference.h"
 
 #include <QQmlEngine>
 #include <QSet>

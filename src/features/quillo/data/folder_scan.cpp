@@ -1,9 +1,9 @@
 #include "features/quillo/data/folder_scan.h"
 
+#include "core/files/photo_source_key.h"
 #include "core/photo/image_extensions.h"
 #include "core/photo/photo_folder_walk.h"
 #include "core/photo/photo_metadata_readers.h"
-#include "core/photo/photo_source_key.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 
 #include "core/database/app_database.h"
 #include "core/database/daos/passed_photos_dao.h"
+#include "core/files/photo_source_key.h"
 #include "core/navigation/quillo_route_args.h"
 #include "core/photo/photo_metadata_readers.h"
-#include "core/photo/photo_source_key.h"
 #include "core/utils/app_error.h"
 #include "features/quillo/data/folder_scan.h"
 

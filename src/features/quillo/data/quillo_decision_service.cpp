@@ -6,7 +6,7 @@
 #include "core/database/daos/meaning_dao.h"
 #include "core/database/daos/passed_photos_dao.h"
 #include "core/database/daos/period_visit_dao.h"
-#include "core/photo/photo_source_key.h"
+#include "core/files/photo_source_key.h"
 #include "features/quillo/data/quillo_store_calls.h"
 
 namespace velmora {

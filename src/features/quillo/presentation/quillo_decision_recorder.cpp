@@ -1,6 +1,6 @@
 #include "features/quillo/presentation/quillo_decision_recorder.h"
 
-#include "core/photo/photo_source_key.h"
+#include "core/files/photo_source_key.h"
 #include "core/utils/fire_and_forget.h"
 #include "features/quillo/data/quillo_decision_store.h"
 

@@ -1,6 +1,7 @@
 #include "features/settings/application/settings_page_model.h"
 
 #include "core/config/app_config.h"
+#include "core/config/detail_layout_preference.h"
 #include "core/context/app_context.h"
 #include "core/database/app_database.h"
 #include "core/photo/photo_image_provider.h"
@@ -9,7 +10,6 @@
 #include "core/platform/platform_registry.h"
 #include "core/relink/relink_folder_chooser.h"
 #include "core/utils/fire_and_forget.h"
-#include "features/bookshelf/application/detail_layout_preference.h"
 #include "features/settings/application/settings_export_service.h"
 #include "features/settings/application/settings_stats.h"
 

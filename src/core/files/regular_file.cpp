@@ -1,4 +1,4 @@
-#include "core/photo/regular_file.h"
+#include "core/files/regular_file.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "core/photo/photo_source_key.h"
+#include "core/files/photo_source_key.h"
 
 #include "core/photo/new_photo_data.h"
 

@@ -1,4 +1,4 @@
-#include "features/bookshelf/application/detail_layout_preference.h"
+#include "core/config/detail_layout_preference.h"
 
 #include "core/platform/preferences_store.h"
 
