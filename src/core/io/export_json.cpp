@@ -211,8 +211,8 @@ public:
     void append(QByteArray& out, qint64 seconds)
     {
         // Far from the years 1 to 9999 QDateTime answers by itself.
-        constexpr qint64 kFirst = -62135596800 + 2 * 86400;
-        constexpr qint64 kLast = 253402300799 - 2 * 86400;
+        constexpr qint64 kFirst = -62135596800 + 2 * kDay;
+        constexpr qint64 kLast = 253402300799 - 2 * kDay;
         if (seconds < kFirst || seconds > kLast) {
             appendLocalTime(out, QDateTime::fromSecsSinceEpoch(seconds));
             return;
@@ -221,13 +221,14 @@ public:
         int year = 0;
         int month = 0;
         int day = 0;
-        civilDate(floorDiv(local, 86400), year, month, day);
-        const auto secondOfDay = int(local - floorDiv(local, 86400) * 86400);
+        civilDate(floorDiv(local, kDay), year, month, day);
+        const auto secondOfDay = int(local - floorDiv(local, kDay) * kDay);
         appendTime(out, year, month, day, secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60, 0);
     }
 
 private:
-    static constexpr qint64 kSpan = 15 * 60;
+    static constexpr qint64 kDay = 86400;
+    static constexpr qint64 kSpan = qint64(15) * 60;
 
     static int offsetOf(qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds).offsetFromUtc(); }
 
@@ -347,7 +348,7 @@ ExportJsonWriter::ExportJsonWriter(bool withBom)
 {
     // One buffer, reused for every chunk: building each object apart and
     // joining them cost more than reading the store.
-    m_out.reserve(kChunk + 64 * 1024);
+    m_out.reserve(kChunk + qsizetype(64) * 1024);
     if (withBom)
         m_out += "\xEF\xBB\xBF";
 }

@@ -45,7 +45,7 @@ struct ExportMeaningRow {
 // finish().
 class ExportJsonWriter {
 public:
-    static constexpr qsizetype kChunk = 256 * 1024;
+    static constexpr qsizetype kChunk = qsizetype(256) * 1024;
 
     explicit ExportJsonWriter(bool withBom);
     ~ExportJsonWriter();

@@ -32,7 +32,7 @@ std::optional<QString> decodeName(const char* raw)
 }
 
 struct Walker {
-    bool recursive;
+    bool recursive = false;
     const std::atomic<bool>& cancelled;
     const std::function<bool(WalkedPhotoFile)>& onPhoto;
     PhotoFolderWalk result;

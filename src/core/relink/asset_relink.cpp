@@ -115,7 +115,7 @@ QCoro::Task<AssetRelinkOutcome> AssetRelinkService::prepareOne(qint64 photoId)
         co_return AssetRelinkOutcome{Kind::LibraryUnavailable, {}};
     if (rows.isEmpty())
         co_return AssetRelinkOutcome{Kind::NothingLost, {}};
-    const LostAssetPhoto photo = rows.first();
+    const LostAssetPhoto& photo = rows.first();
     if (!photo.takenAt)
         co_return AssetRelinkOutcome{Kind::NoClue, {}};
     const QList<QDateTime> dates{*photo.takenAt};

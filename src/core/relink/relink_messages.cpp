@@ -33,7 +33,7 @@ QString relinkPreviewMessage(const RelinkPlan& plan)
         return QStringLiteral("見失っている%1枚は、このフォルダでは見つかりませんでした。").arg(unmatched);
     const auto passed = std::count_if(plan.matches.cbegin(), plan.matches.cend(),
         [](const RelinkMatch& match) { return match.kind == RelinkKind::passed; });
-    const QString head = QStringLiteral("%1枚をこの場所に繋ぎます。").arg(matched) + passedShare(passed);
+    QString head = QStringLiteral("%1枚をこの場所に繋ぎます。").arg(matched) + passedShare(passed);
     if (unmatched == 0)
         return head;
     return joinLines(head, QStringLiteral("%1枚は見つかりませんでした。").arg(unmatched));

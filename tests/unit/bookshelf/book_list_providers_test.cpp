@@ -5,6 +5,7 @@
 #include "features/bookshelf/application/mood_book_list_provider.h"
 #include "support/database_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -42,6 +43,9 @@ TEST_F(BookListProvidersTest, EmptyStoreGivesNoMonthBooksTenEmptyMoodBooksAndNoC
     MonthBookListProvider months(m_db.get());
     MoodBookListProvider moods(m_db.get());
     CustomBookListProvider customs(m_db.get());
+    QAbstractItemModelTester monthsTester(&months, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester moodsTester(&moods, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester customsTester(&customs, QAbstractItemModelTester::FailureReportingMode::Fatal);
     for (BookListModel* provider : std::initializer_list<BookListModel*>{&months, &moods, &customs}) {
         ready(*provider);
         EXPECT_FALSE(provider->hasError());
@@ -72,6 +76,9 @@ TEST_F(BookListProvidersTest, AWriteToAWatchedTableRebuildsOnceAndOtherWritesNot
     MonthBookListProvider months(m_db.get());
     MoodBookListProvider moods(m_db.get());
     CustomBookListProvider customs(m_db.get());
+    QAbstractItemModelTester monthsTester(&months, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester moodsTester(&moods, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester customsTester(&customs, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ready(months);
     ready(moods);
     ready(customs);
@@ -113,6 +120,7 @@ TEST_F(BookListProvidersTest, AFailedReadIsAnErrorUntilARetrySucceeds)
     ASSERT_GT(insertMeaning(photo, QStringLiteral("海"), QString()), 0);
     sql(QStringLiteral("ALTER TABLE monthly_book_preferences RENAME TO preferences_away"));
     MonthBookListProvider months(m_db.get());
+    QAbstractItemModelTester tester(&months, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_TRUE(QTest::qWaitFor([&] { return months.hasError(); }, 10000));
     EXPECT_FALSE(months.loading());
     EXPECT_EQ(months.count(), 0);

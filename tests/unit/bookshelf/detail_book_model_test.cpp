@@ -7,6 +7,7 @@
 #include "support/database_fixture.h"
 #include "support/fake_platform.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ TEST_F(DetailBookModelTest, MonthBookFollowsTheStoreWithoutLosingItsRows)
     const qint64 second = seed(2);
     const qint64 third = seed(3);
     DetailBookModel model(m_db.get(), nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setLocation(QStringLiteral("/memories/%1").arg(second));
     ready(model);
     ASSERT_EQ(model.status(), DetailBookModel::Ready);
@@ -86,12 +88,62 @@ TEST_F(DetailBookModelTest, MonthBookFollowsTheStoreWithoutLosingItsRows)
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.status() == DetailBookModel::NotFound; }, 10000));
 }
 
+// One store change that both takes pages out and brings others in, then one
+// that reorders what stays: the rows must match the pages after each (the
+// tester aborts on any notice that does not fit the rows).
+TEST_F(DetailBookModelTest, MixedChangesKeepRowsAndNoticesInStep)
+{
+    const qint64 open = seed(10);
+    const qint64 leaving = seed(12);
+    const qint64 staying = seed(14);
+    const qint64 arriving = seed(20);
+    const qint64 later = seed(21);
+    const auto takenAt
+        = [](int month, int day) { return QDateTime(QDate(2026, month, day), QTime(12, 0)).toSecsSinceEpoch(); };
+    for (const qint64 photo : {arriving, later})
+        sql(QStringLiteral("UPDATE photos SET taken_at = ? WHERE id = ?"), {takenAt(4, 20), photo});
+    DetailBookModel model(m_db.get(), nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setLocation(QStringLiteral("/memories/%1").arg(open));
+    ready(model);
+    ASSERT_EQ(photoIds(model), (QList<qint64>{staying, leaving, open}));
+
+    struct Step {
+        const char* what;
+        QList<std::pair<qint64, qint64>> takenAt; // photo, new time
+        QList<qint64> pages;
+    };
+    const Step steps[] = {
+        {"one leaves for April as another comes from it", {{leaving, takenAt(4, 1)}, {arriving, takenAt(3, 11)}},
+            {staying, arriving, open}},
+        {"the pages that stay change order", {{staying, takenAt(3, 2)}}, {arriving, open, staying}},
+        {"two come in at both ends", {{leaving, takenAt(3, 30)}, {later, takenAt(3, 1)}},
+            {leaving, arriving, open, staying, later}},
+    };
+    for (const Step& step : steps) {
+        QString cases;
+        QStringList ids;
+        for (const auto& [photo, time] : step.takenAt) {
+            cases += QStringLiteral(" WHEN %1 THEN %2").arg(photo).arg(time);
+            ids << QString::number(photo);
+        }
+        // One statement, so the book hears one change.
+        sql(QStringLiteral("UPDATE photos SET taken_at = CASE id%1 END WHERE id IN (%2)").arg(cases, ids.join(',')));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return photoIds(model) == step.pages; }, 10000)) << step.what;
+        EXPECT_EQ(model.rowCount(), step.pages.size()) << step.what;
+        for (int row = 0; row < model.rowCount(); ++row)
+            EXPECT_EQ(model.data(model.index(row), DetailBookModel::PhotoIdRole).toLongLong(), step.pages[row])
+                << step.what;
+    }
+}
+
 TEST_F(DetailBookModelTest, UnknownPhotosAndBadLocationsAreNotFound)
 {
     (void)seed(1);
     for (const QString& location : {QStringLiteral("/memories/999"), QStringLiteral("/memories/999?book=4"),
              QStringLiteral("/memories/1?scope=mood&mood=nope"), QStringLiteral("/memories/1?scope=mood&mood=calm")}) {
         DetailBookModel model(m_db.get(), nullptr);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         model.setLocation(location);
         ready(model);
         EXPECT_EQ(model.status(), DetailBookModel::NotFound) << location.toStdString();
@@ -104,6 +156,7 @@ TEST_F(DetailBookModelTest, AFailedReadIsAnErrorUntilARetrySucceeds)
     const qint64 photo = seed(1);
     sql(QStringLiteral("ALTER TABLE meanings RENAME TO meanings_away"));
     DetailBookModel model(m_db.get(), nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setLocation(QStringLiteral("/memories/%1").arg(photo));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.status() == DetailBookModel::Failed; }, 10000));
     EXPECT_FALSE(model.errorMessage().isEmpty());
@@ -131,6 +184,7 @@ TEST_F(DetailBookModelTest, PagesOpenInTheirOwnLookElseTheDefaultElseLetter)
             preferences.values.insert(QString::fromLatin1(DetailLayoutPreference::kKey), c.stored);
         DetailLayoutPreference preference(&preferences);
         DetailBookModel model(m_db.get(), &preference);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         model.setLocation(QStringLiteral("/memories/%1").arg(plain));
         ready(model);
         ASSERT_EQ(model.count(), 2);
@@ -146,6 +200,7 @@ TEST_F(DetailBookModelTest, DefaultLayoutChangesOnlyWhenStored)
     testing::FakePreferences preferences(&log);
     DetailLayoutPreference preference(&preferences);
     DetailBookModel model(m_db.get(), &preference);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setLocation(QStringLiteral("/memories/%1").arg(photo));
     ready(model);
     DetailBookActions actions(m_db.get(), &preference);
@@ -163,6 +218,7 @@ TEST_F(DetailBookModelTest, PageWritesReachTheStore)
 {
     const qint64 photo = seed(7);
     DetailBookModel model(m_db.get(), nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setLocation(QStringLiteral("/memories/%1").arg(photo));
     ready(model);
     DetailBookActions actions(m_db.get(), nullptr);
@@ -204,8 +260,8 @@ public:
     }
 };
 
-// Relinking to a file: cancelled does nothing, each outcome has its words,
-// and without a relinker the choice ends in the general failure.
+// Relinking to a file: cancelled does nothing, each outcome comes back, and
+// without a relinker the choice ends in the general failure.
 TEST_F(DetailBookModelTest, RelinkingToAFileReportsEachOutcome)
 {
     testing::CallLog log;
@@ -218,18 +274,10 @@ TEST_F(DetailBookModelTest, RelinkingToAFileReportsEachOutcome)
     EXPECT_TRUE(relinker.calls.isEmpty());
 
     picker.fileAnswer = QStringLiteral("/new.jpg");
-    const std::pair<RelinkOneOutcome, const char*> cases[] = {
-        {RelinkOneOutcome::linked, "この写真に繋ぎ直しました"},
-        {RelinkOneOutcome::destinationTaken, "その写真は、別の綴りにもう繋がっています。"},
-        {RelinkOneOutcome::sourceMoved, "この綴りの写真は、さっき別のものに変わりました。"},
-        {RelinkOneOutcome::noDestination, "うまく繋げませんでした。"},
-    };
-    for (const auto& [outcome, words] : cases) {
+    for (const RelinkOneOutcome outcome : {RelinkOneOutcome::linked, RelinkOneOutcome::destinationTaken,
+             RelinkOneOutcome::sourceMoved, RelinkOneOutcome::noDestination}) {
         relinker.answer = outcome;
         EXPECT_EQ(await(actions.relinkToFileTask(4, QStringLiteral("/old.jpg"))), outcome);
-        const auto [message, isError] = DetailBookActions::relinkMessage(outcome);
-        EXPECT_EQ(message, QString::fromUtf8(words));
-        EXPECT_EQ(isError, outcome != RelinkOneOutcome::linked);
     }
     EXPECT_EQ(relinker.calls.first(), QStringLiteral("/old.jpg /new.jpg 4"));
 

@@ -4,6 +4,7 @@
 #include "features/bookshelf/domain/passed_shelf.h"
 #include "support/database_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -82,6 +83,7 @@ TEST_F(PassedProviderTest, PassingAndTakingBackAPhotoChangesTheShelfWhileItIsSho
 {
     await(m_db->passedPhotosDao().passPhoto(key(QStringLiteral("a.jpg")), local(2024, 3, 2)));
     PassedMonthBookListProvider provider(m_db.get());
+    QAbstractItemModelTester tester(&provider, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !provider.loading(); }, 10000));
     EXPECT_FALSE(provider.hasError());
     ASSERT_EQ(provider.count(), 1);

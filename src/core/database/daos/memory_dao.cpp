@@ -67,13 +67,14 @@ std::unique_ptr<LiveQuery<QList<MemoryItem>>> MemoryDao::watchMemories()
 std::unique_ptr<LiveQuery<QList<MemoryItem>>> MemoryDao::watchMemoriesByMonth(int year, int month)
 {
     const auto [start, end] = dao::localMonthRange(year, month);
-    return std::make_unique<LiveQuery<QList<MemoryItem>>>(m_db, memoryTables(), [start, end](SqlConnection& c) {
-        return memories(c,
-            memoriesSql(QStringLiteral("INNER JOIN"),
-                QStringLiteral("WHERE (p.taken_at IS NOT NULL AND p.taken_at >= ? AND p.taken_at < ?) "
-                               "OR (p.taken_at IS NULL AND p.created_at >= ? AND p.created_at < ?)")),
-            {start, end, start, end});
-    });
+    return std::make_unique<LiveQuery<QList<MemoryItem>>>(
+        m_db, memoryTables(), [start = start, end = end](SqlConnection& c) {
+            return memories(c,
+                memoriesSql(QStringLiteral("INNER JOIN"),
+                    QStringLiteral("WHERE (p.taken_at IS NOT NULL AND p.taken_at >= ? AND p.taken_at < ?) "
+                                   "OR (p.taken_at IS NULL AND p.created_at >= ? AND p.created_at < ?)")),
+                {start, end, start, end});
+        });
 }
 
 std::unique_ptr<LiveQuery<std::optional<MemoryItem>>> MemoryDao::watchMemory(qint64 photoId)

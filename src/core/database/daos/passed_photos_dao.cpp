@@ -84,7 +84,7 @@ QCoro::Task<QList<PassedPhotoSnapshot>> PassedPhotosDao::fetchPassedPhotos()
 QCoro::Task<QList<PassedPhotoSnapshot>> PassedPhotosDao::fetchPassedPhotosByMonth(int year, int month)
 {
     const auto [start, end] = dao::localMonthRange(year, month);
-    auto job = m_db.run([start, end](SqlConnection& c) {
+    auto job = m_db.run([start = start, end = end](SqlConnection& c) {
         return snapshots(c,
             QStringLiteral("SELECT asset_id, local_path, taken_at, created_at FROM passed_photos "
                            "WHERE (taken_at IS NOT NULL AND taken_at >= ? AND taken_at < ?) "

@@ -12,7 +12,7 @@ namespace {
 
 QString samplePhotosDir()
 {
-    const QString fromEnv = qEnvironmentVariable("VELMORA_SHARED_PHOTOS_DIR");
+    QString fromEnv = qEnvironmentVariable("VELMORA_SHARED_PHOTOS_DIR");
     if (!fromEnv.isEmpty())
         return fromEnv;
     // build/bin/velmora inside the checkout, the shared folder beside it.

@@ -22,7 +22,7 @@ public:
 
     [[nodiscard]] static std::shared_ptr<const SortedMemories> sort(const QList<MemoryItem>& memories);
 
-    [[nodiscard]] qsizetype size() const { return m_entries.size(); }
+    [[nodiscard]] qsizetype size() const { return qsizetype(m_entries.size()); }
     [[nodiscard]] const Entry& entry(qsizetype i) const { return m_entries[i]; }
     [[nodiscard]] const MemoryItem& at(qsizetype i) const { return m_entries[i].item; }
 
