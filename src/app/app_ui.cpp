@@ -9,6 +9,7 @@
 #include "core/presentation/tint_image_provider.h"
 
 #include <QCoreApplication>
+#include <QCoroQml>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -63,6 +64,8 @@ AppUi::~AppUi()
 void AppUi::configureEngine(QQmlEngine& engine, AppServices& services)
 {
     qml_register_types_Velmora();
+    // Invokables answer QCoro::QmlTask; QML awaits them with .then().
+    QCoro::Qml::registerTypes();
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.setUiLanguage(QStringLiteral("ja"));
     installJapanese();

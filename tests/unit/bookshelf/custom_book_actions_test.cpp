@@ -6,6 +6,7 @@
 #include "features/bookshelf/application/custom_book_manage_model.h"
 #include "support/database_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -112,21 +113,6 @@ TEST_F(CustomBookActionsTest, DeleteRemovesTheBindingButKeepsPhotosAndMeanings)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM meanings WHERE photo_id = ?"), {a}), 1);
 }
 
-TEST_F(CustomBookActionsTest, InvokablesReportByRequestNumber)
-{
-    CustomBookActions actions(m_db.get());
-    QSignalSpy succeeded(&actions, &CustomBookActions::succeeded);
-    QSignalSpy failed(&actions, &CustomBookActions::failed);
-    const qint64 a = insertPhoto(QString(), QStringLiteral("/p/a.jpg"));
-    const int create = actions.createBook(a, QStringLiteral("旅"));
-    const int rename = actions.renameBook(1, QStringLiteral(" "));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return succeeded.count() == 1 && failed.count() == 1; }, 10000));
-    EXPECT_EQ(succeeded.at(0).at(0).toInt(), create);
-    EXPECT_EQ(succeeded.at(0).at(1).toLongLong(), books().at(0).id);
-    EXPECT_EQ(failed.at(0).at(0).toInt(), rename);
-    EXPECT_TRUE(failed.at(0).at(1).toString().startsWith(QStringLiteral("title")));
-}
-
 class AddToBookSheetModelTest : public CustomBookActionsTest {
 protected:
     static void ready(AddToBookSheetModel& model)
@@ -149,6 +135,8 @@ TEST_F(AddToBookSheetModelTest, RowsTellWhetherTheBookHoldsThePhoto)
     await(actions.addPhotoTask(other, insertPhoto(QString(), QStringLiteral("/p/c.jpg"))));
 
     AddToBookSheetModel model(m_db.get(), a);
+
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ready(model);
     EXPECT_FALSE(model.showNewBookForm());
     ASSERT_EQ(model.count(), 2);
@@ -179,6 +167,7 @@ TEST_F(AddToBookSheetModelTest, OnlyOneAddRunsAtATime)
     const qint64 second
         = await(actions.createBookTask(insertPhoto(QString(), QStringLiteral("/p/c.jpg")), QStringLiteral("二")));
     AddToBookSheetModel model(m_db.get(), photo);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ready(model);
     ASSERT_EQ(model.count(), 2);
     QSignalSpy finished(&model, &AddToBookSheetModel::finished);
@@ -206,6 +195,7 @@ TEST_F(AddToBookSheetModelTest, CreateUsesTheNormalisedTitleAndAFailureIsReporte
 {
     const qint64 photo = insertPhoto(QString(), QStringLiteral("/p/a.jpg"));
     AddToBookSheetModel model(m_db.get(), photo);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ready(model);
     // No books yet: the form shows by itself.
     EXPECT_TRUE(model.showNewBookForm());

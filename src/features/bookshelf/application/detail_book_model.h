@@ -65,6 +65,7 @@ public:
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] QString errorMessage() const { return m_error; }
     [[nodiscard]] QString kindName() const;
+    [[nodiscard]] DetailScopeKind scopeKind() const { return m_scope ? m_scope->kind : DetailScopeKind::Month; }
     [[nodiscard]] qint64 bookId() const;
     [[nodiscard]] QString bookTitle() const;
     [[nodiscard]] QString scopeLabel() const;

@@ -17,8 +17,9 @@ QtObject {
     // The book should close: its last page was taken out of it.
     signal closeRequested()
 
-    readonly property DetailBookActions writes: DetailBookActions {}
-    readonly property CustomBookActions bookWrites: CustomBookActions {}
+    // Each action resolves to a detailActionOutcome: its message, and
+    // whether the book should close.
+    readonly property DetailPageActions actions: DetailPageActions { book: root.book }
 
     // A missing photo's way on: the folder relink of the settings, over the book.
     property string relinkFolderPath: ""
@@ -45,112 +46,56 @@ QtObject {
         return !!root.view && root.view.visible && !!root.view.Window && root.view.Window.window !== null
     }
 
-    // Resolves true when the request succeeded, false when it failed.
-    function finished(actions, issue) {
-        return new Promise(resolve => {
-            let request = -1
-            const early = {}
-            function settle(r, ok) {
-                if (request < 0) { early[r] = ok; return }
-                if (r !== request) return
-                cleanup(); resolve(ok)
-            }
-            function onSucceeded(r) { settle(r, true) }
-            function onFailed(r) { settle(r, false) }
-            function cleanup() {
-                actions.succeeded.disconnect(onSucceeded)
-                actions.failed.disconnect(onFailed)
-            }
-            actions.succeeded.connect(onSucceeded)
-            actions.failed.connect(onFailed)
-            request = issue()
-            if (early[request] !== undefined) {
-                cleanup(); resolve(early[request])
-            }
-        })
+    function notify(outcome) {
+        if (!root.shown() || outcome.message === "")
+            return
+        if (outcome.isError)
+            AppFeedback.showErrorSnackBar(outcome.message)
+        else
+            AppFeedback.showSuccessSnackBar(outcome.message)
     }
 
-    function notify(message, isError) {
-        if (!root.shown())
-            return
-        if (isError)
-            AppFeedback.showErrorSnackBar(message)
-        else
-            AppFeedback.showSuccessSnackBar(message)
+    // The actions' outcomes as Promises, so callers can chain on them.
+    function settled(task) {
+        return new Promise(resolve => task.then(resolve))
     }
 
     function toggleLayout(page) {
-        root.writes.setDetailLayout(page.photoId, page.layout === "letter" ? "album" : "letter")
+        return root.settled(root.actions.toggleLayout(page.photoId))
     }
 
     function rotatePhoto(page) {
-        root.writes.rotatePhoto(page.photoId)
+        return root.settled(root.actions.rotatePhoto(page.photoId))
     }
 
     function addToBook(page) {
-        return CustomBookSheets.showAddToBookSheet(root.view, page.photoId).then(outcome => {
-            if (!outcome)
-                return
-            if (outcome.kind === "added")
-                root.notify("「" + outcome.title + "」に入れました", false)
-            else
-                root.notify("本に入れられませんでした。もう一度お試しください。", true)
+        return CustomBookSheets.showAddToBookSheet(root.view, page.photoId).then(result => {
+            if (result)
+                root.notify(root.actions.addToBookOutcome(result.kind, result.title || ""))
         })
     }
 
     // Resolves true when the book has no page left and should close.
     function removeFromBook(page) {
-        if (root.book.kind !== "customBook" || root.book.bookId <= 0)
-            return Promise.resolve(false)
-        const title = root.book.bookTitle
-        const lastPage = root.book.count === 1
-        return root.finished(root.bookWrites, () => root.bookWrites.removePhoto(root.book.bookId, page.photoId))
-            .then(ok => {
-                if (!root.shown())
-                    return false
-                if (!ok) {
-                    root.notify("本から外せませんでした。もう一度お試しください。", true)
-                    return false
-                }
-                root.notify("「" + title + "」から外しました", false)
-                if (lastPage)
-                    root.closeRequested()
-                return lastPage
-            })
+        return root.settled(root.actions.removeFromBook(page.photoId)).then(outcome => {
+            if (!root.shown())
+                return false
+            root.notify(outcome)
+            if (outcome.closeBook)
+                root.closeRequested()
+            return outcome.closeBook
+        })
     }
 
     function setAsCoverPhoto(page) {
-        if (root.book.kind === "moodBook")
-            return Promise.resolve()
-        const index = root.book.indexOfPhoto(page.photoId)
-        const issue = root.book.kind === "customBook"
-            ? () => root.bookWrites.setCover(root.book.bookId, page.photoId)
-            : () => root.writes.setCoverPhoto(page.photoId, root.book.yearOfPage(index), root.book.monthOfPage(index))
-        const actions = root.book.kind === "customBook" ? root.bookWrites : root.writes
-        return root.finished(actions, issue).then(ok => {
-            if (ok)
-                root.notify("表紙を更新しました", false)
-            else
-                root.notify("表紙にできませんでした。もう一度お試しください。", true)
-        })
+        return root.settled(root.actions.setAsCover(page.photoId)).then(outcome => root.notify(outcome))
     }
 
     // Another file on disk for the page's photo (there is no photo library
     // here, so both screen sizes pick a file).
     function relinkToOtherPhoto(page) {
-        return new Promise(resolve => {
-            let request = -1
-            const onFinished = (r, message, isError) => {
-                if (r !== request)
-                    return
-                root.writes.relinkFinished.disconnect(onFinished)
-                if (message !== "")
-                    root.notify(message, isError)
-                resolve()
-            }
-            root.writes.relinkFinished.connect(onFinished)
-            request = root.writes.relinkToFile(page.photoId, page.photo.localPath)
-        })
+        return root.settled(root.actions.relinkToFile(page.photoId, page.photo.localPath))
+            .then(outcome => root.notify(outcome))
     }
 
     function changeStickyColor(page, meaningId, position) {
@@ -163,7 +108,7 @@ QtObject {
         return DetailSheets.showStickyColorSheet(root.view, current).then(argb => {
             if (argb === undefined || !root.shown())
                 return
-            root.writes.setMeaningStickyColor(meaningId, argb)
+            return root.settled(root.actions.setStickyColor(meaningId, argb))
         })
     }
 
