@@ -29,15 +29,17 @@ TestCase {
         }
     }
 
+    // A value type is filled field by field here; each use copies it.
+    property homePreview sample
     function previewOf(localPath, moodKey) {
-        return {
-            photoId: 7,
-            source: PhotoValues.source("", localPath, 400, 300),
-            aspectRatio: 4 / 3,
-            moodKey: moodKey,
-            dateText: "2024年03月05日",
-            body: "海辺で"
-        }
+        sample.photoId = 7
+        sample.source = PhotoValues.source("", localPath, 400, 300)
+        sample.aspectRatio = 4 / 3
+        sample.moodKey = moodKey
+        sample.hasMood = moodKey !== ""
+        sample.dateText = "2024年03月05日"
+        sample.body = "海辺で"
+        return sample
     }
 
     function cleanup() {

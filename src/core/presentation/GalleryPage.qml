@@ -95,12 +95,13 @@ Page {
                         HelpCard {
                             id: card1
                             width: 180
-                            section: ({ title: "綴る", body: "写真を1枚ずつ見て、言葉を添えれます", target: "homeQuilloButton" })
+                            section: HelpTexts.home.sections[0]
                         }
                     }
                     HelpCard {
                         width: 180
-                        section: ({ title: "綴った言葉の保存先", body: "綴った言葉はこのパソコンに保存されます。", target: "" })
+                        // The last card, the storage notice, points at no control.
+                        section: HelpTexts.quilloDesktop.sections[HelpTexts.quilloDesktop.sections.length - 1]
                     }
                 }
             }
@@ -125,7 +126,7 @@ Page {
                     Repeater {
                         model: MoodStamps.options
                         MoodStampChip {
-                            required property var modelData
+                            required property moodOption modelData
                             required property int index
                             moodKey: modelData.key
                             selected: index === 2 || index === 6

@@ -2,7 +2,6 @@
 
 #include "core/presentation/line_tails.h"
 
-#include <QVariantList>
 #include <array>
 
 namespace velmora {
@@ -61,17 +60,15 @@ std::optional<HelpHighlightTarget> helpTargetFromName(const QString& name)
     return std::nullopt;
 }
 
-QVariantMap FeatureHelpContent::toVariant() const
+HelpSheetContent FeatureHelpContent::toSheet() const
 {
-    QVariantList list;
+    HelpSheetContent sheet{keepLineTailsTogether(title), keepLineTailsTogether(introduction), {}};
     // What the sheet shows: no paragraph ends with one character on a line of its own.
     for (const auto& s : sections) {
-        list.append(QVariantMap{{QStringLiteral("title"), keepLineTailsTogether(s.title)},
-            {QStringLiteral("body"), keepLineTailsTogether(s.body)},
-            {QStringLiteral("target"), s.target ? helpTargetName(*s.target) : QString()}});
+        sheet.sections.append({keepLineTailsTogether(s.title), keepLineTailsTogether(s.body),
+            s.target ? helpTargetName(*s.target) : QString()});
     }
-    return {{QStringLiteral("title"), keepLineTailsTogether(title)},
-        {QStringLiteral("introduction"), keepLineTailsTogether(introduction)}, {QStringLiteral("sections"), list}};
+    return sheet;
 }
 
 FeatureHelpSection HelpTexts::storageNoticeHelpSection()

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/presentation/help_sheet_content.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -44,8 +45,8 @@ struct FeatureHelpContent {
     QString title;
     QString introduction;
     QList<FeatureHelpSection> sections;
-    // {title, introduction, sections: [{title, body, target ("" for none)}]}
-    [[nodiscard]] QVariantMap toVariant() const;
+    // What the sheet shows: targets by name, texts kept from ending a line on one character.
+    [[nodiscard]] HelpSheetContent toSheet() const;
 };
 
 // The help contents of the screens.
@@ -53,13 +54,13 @@ class HelpTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QVariantMap home READ homeVariant CONSTANT)
-    Q_PROPERTY(QVariantMap quilloDesktop READ quilloDesktopVariant CONSTANT)
-    Q_PROPERTY(QVariantMap yearSelect READ yearSelectVariant CONSTANT)
-    Q_PROPERTY(QVariantMap monthSelect READ monthSelectVariant CONSTANT)
-    Q_PROPERTY(QVariantMap memoryList READ memoryListVariant CONSTANT)
-    Q_PROPERTY(QVariantMap memoryDetail READ memoryDetailVariant CONSTANT)
-    Q_PROPERTY(QVariantMap memoryDetailDesktop READ memoryDetailDesktopVariant CONSTANT)
+    Q_PROPERTY(velmora::HelpSheetContent home READ homeSheet CONSTANT)
+    Q_PROPERTY(velmora::HelpSheetContent quilloDesktop READ quilloDesktopSheet CONSTANT)
+    Q_PROPERTY(velmora::HelpSheetContent yearSelect READ yearSelectSheet CONSTANT)
+    Q_PROPERTY(velmora::HelpSheetContent monthSelect READ monthSelectSheet CONSTANT)
+    Q_PROPERTY(velmora::HelpSheetContent memoryList READ memoryListSheet CONSTANT)
+    Q_PROPERTY(velmora::HelpSheetContent memoryDetail READ memoryDetailSheet CONSTANT)
+    Q_PROPERTY(velmora::HelpSheetContent memoryDetailDesktop READ memoryDetailDesktopSheet CONSTANT)
 public:
     using QObject::QObject;
 
@@ -72,17 +73,17 @@ public:
     [[nodiscard]] static FeatureHelpContent memoryDetail();
     [[nodiscard]] static FeatureHelpContent memoryDetailDesktop();
 
-    [[nodiscard]] static QVariantMap homeVariant() { return home().toVariant(); }
-    [[nodiscard]] static QVariantMap quilloDesktopVariant() { return quilloDesktop().toVariant(); }
-    [[nodiscard]] static QVariantMap yearSelectVariant() { return yearSelect().toVariant(); }
-    [[nodiscard]] static QVariantMap monthSelectVariant() { return monthSelect().toVariant(); }
-    [[nodiscard]] static QVariantMap memoryListVariant() { return memoryList().toVariant(); }
-    [[nodiscard]] static QVariantMap memoryDetailVariant() { return memoryDetail().toVariant(); }
-    [[nodiscard]] static QVariantMap memoryDetailDesktopVariant() { return memoryDetailDesktop().toVariant(); }
+    [[nodiscard]] static HelpSheetContent homeSheet() { return home().toSheet(); }
+    [[nodiscard]] static HelpSheetContent quilloDesktopSheet() { return quilloDesktop().toSheet(); }
+    [[nodiscard]] static HelpSheetContent yearSelectSheet() { return yearSelect().toSheet(); }
+    [[nodiscard]] static HelpSheetContent monthSelectSheet() { return monthSelect().toSheet(); }
+    [[nodiscard]] static HelpSheetContent memoryListSheet() { return memoryList().toSheet(); }
+    [[nodiscard]] static HelpSheetContent memoryDetailSheet() { return memoryDetail().toSheet(); }
+    [[nodiscard]] static HelpSheetContent memoryDetailDesktopSheet() { return memoryDetailDesktop().toSheet(); }
     // The compact or the desktop-size detail help.
-    Q_INVOKABLE static QVariantMap memoryDetailFor(bool desktopScreen)
+    Q_INVOKABLE static velmora::HelpSheetContent memoryDetailFor(bool desktopScreen)
     {
-        return desktopScreen ? memoryDetailDesktopVariant() : memoryDetailVariant();
+        return desktopScreen ? memoryDetailDesktopSheet() : memoryDetailSheet();
     }
 };
 

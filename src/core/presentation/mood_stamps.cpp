@@ -6,26 +6,17 @@
 
 namespace velmora {
 
-namespace {
-QVariantMap toMap(const MoodOption& m)
+QList<MoodStampOption> MoodStamps::options()
 {
-    return {{QStringLiteral("key"), m.key}, {QStringLiteral("emoji"), m.emoji}, {QStringLiteral("label"), m.label},
-        {QStringLiteral("ink"), QColor::fromRgba(m.ink)}};
-}
-} // namespace
-
-QVariantList MoodStamps::options()
-{
-    QVariantList list;
+    QList<MoodStampOption> list;
     for (const auto& m : moodOptions())
-        list.append(toMap(m));
+        list.append({m.key, m.emoji, m.label, QColor::fromRgba(m.ink)});
     return list;
 }
 
-QVariant MoodStamps::moodFromKey(const QString& key)
+bool MoodStamps::isMood(const QString& key)
 {
-    const auto mood = velmora::moodFromKey(key);
-    return mood ? QVariant(toMap(*mood)) : QVariant::fromValue(nullptr);
+    return isMoodKey(key);
 }
 
 QString MoodStamps::moodLabelFromKey(const QString& key)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/presentation/mood_stamp_option.h"
+
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QSizeF>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmora {
@@ -13,15 +15,15 @@ class MoodStamps : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QVariantList options READ options CONSTANT)
+    Q_PROPERTY(QList<velmora::MoodStampOption> options READ options CONSTANT)
     Q_PROPERTY(QString ringSource READ ringSource CONSTANT)
 public:
     using QObject::QObject;
 
-    // Every mood as {key, emoji, label, ink}, in the table's order.
-    [[nodiscard]] static QVariantList options();
-    // The mood as {key, emoji, label, ink}, or null.
-    Q_INVOKABLE static QVariant moodFromKey(const QString& key);
+    // Every mood in the table's order.
+    [[nodiscard]] static QList<MoodStampOption> options();
+    // Exact, case-sensitive: one of the ten keys.
+    Q_INVOKABLE static bool isMood(const QString& key);
     Q_INVOKABLE static QString moodLabelFromKey(const QString& key);
     Q_INVOKABLE static QColor inkFor(const QString& key);
     // The stamp picture of a mood, or "" for a key outside the table.

@@ -43,17 +43,18 @@ TEST_F(LatestMemoryPreviewTest, EmptyStoreShowsTheCentreLayoutAndTheFirstMemoryS
     settle(provider);
     EXPECT_FALSE(provider.hasPreview());
     EXPECT_EQ(provider.wideLayout(), QStringLiteral("centre"));
-    EXPECT_TRUE(provider.preview().isEmpty());
+    EXPECT_EQ(provider.preview(), HomePreviewValue());
 
     save(QStringLiteral("/photos/a.jpg"), QStringLiteral("happy"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return provider.hasPreview(); }, 10000));
     EXPECT_EQ(provider.wideLayout(), QStringLiteral("split"));
-    const QVariantMap preview = provider.preview();
-    EXPECT_GT(preview.value(QStringLiteral("photoId")).toLongLong(), 0);
-    EXPECT_EQ(
-        preview.value(QStringLiteral("source")).value<AppPhotoSource>().localPath, QStringLiteral("/photos/a.jpg"));
-    EXPECT_DOUBLE_EQ(preview.value(QStringLiteral("aspectRatio")).toDouble(), 4000.0 / 3000.0);
-    EXPECT_TRUE(preview.value(QStringLiteral("hasMood")).toBool());
+    const HomePreviewValue preview = provider.preview();
+    EXPECT_GT(preview.photoId, 0);
+    EXPECT_EQ(preview.source.localPath, QStringLiteral("/photos/a.jpg"));
+    EXPECT_DOUBLE_EQ(preview.aspectRatio, 4000.0 / 3000.0);
+    EXPECT_EQ(preview.moodKey, QStringLiteral("happy"));
+    EXPECT_TRUE(preview.hasMood);
+    EXPECT_EQ(preview.body, QStringLiteral("海辺で"));
 }
 
 TEST_F(LatestMemoryPreviewTest, FollowsTheNewestMeaningAndItsMood)
@@ -63,18 +64,13 @@ TEST_F(LatestMemoryPreviewTest, FollowsTheNewestMeaningAndItsMood)
     save(QStringLiteral("/photos/a.jpg"), QStringLiteral("happy"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return provider.hasPreview(); }, 10000));
     save(QStringLiteral("/photos/b.jpg"), QString(), 0, 0);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return provider.preview().value(QStringLiteral("source")).value<AppPhotoSource>().localPath
-                == QStringLiteral("/photos/b.jpg");
-        },
-        10000));
-    const QVariantMap preview = provider.preview();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return provider.preview().source.localPath == QStringLiteral("/photos/b.jpg"); }, 10000));
+    const HomePreviewValue preview = provider.preview();
     // No mood: the date alone; no size: the 4:3 fallback.
-    EXPECT_FALSE(preview.value(QStringLiteral("hasMood")).toBool());
-    EXPECT_EQ(preview.value(QStringLiteral("dateText")).toString(),
-        LatestMemoryPreviewProvider::dateText(QDateTime::currentDateTime()));
-    EXPECT_DOUBLE_EQ(preview.value(QStringLiteral("aspectRatio")).toDouble(), 4.0 / 3.0);
+    EXPECT_FALSE(preview.hasMood);
+    EXPECT_EQ(preview.dateText, LatestMemoryPreviewProvider::dateText(QDateTime::currentDateTime()));
+    EXPECT_DOUBLE_EQ(preview.aspectRatio, 4.0 / 3.0);
 }
 
 TEST(LatestMemoryPreviewFormat, DateIsYearMonthDayZeroFilled)

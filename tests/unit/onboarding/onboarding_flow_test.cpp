@@ -98,22 +98,18 @@ TEST(OnboardingFlow, SwipeRecordsOnlyRealPages)
 
 TEST(OnboardingFlow, PagesCarryTheirTextsAndPictures)
 {
-    const QVariantList pages = OnboardingFlow::pages();
+    const QList<OnboardingPageValue> pages = OnboardingFlow::pages();
     ASSERT_EQ(pages.size(), kOnboardingPageCount);
     // Shown with word joiners in each paragraph's tail; the words are the same.
-    const auto shown = [&](int index, const char* key) {
-        return pages[index].toMap().value(QString::fromLatin1(key)).toString().remove(QChar(0x2060));
-    };
-    EXPECT_EQ(shown(0, "title"), QStringLiteral("写真の中に、あなたの時間がある"));
-    EXPECT_EQ(shown(7, "title"), QStringLiteral("\"また今度\"ボタン"));
-    EXPECT_TRUE(pages[9]
-                    .toMap()
-                    .value(QStringLiteral("body"))
-                    .toString()
-                    .endsWith(QStringLiteral(
-                        "設定画\u2060面\u2060の\n「データをエクスポート」で控えを残せま\u2060す\u2060。")));
-    EXPECT_EQ(pages[6].toMap().value(QStringLiteral("kind")).toString(), QStringLiteral("modes"));
-    EXPECT_EQ(pages[10].toMap().value(QStringLiteral("kind")).toString(), QStringLiteral("closing"));
+    const auto plain = [](QString text) { return text.remove(QChar(0x2060)); };
+    EXPECT_EQ(plain(pages[0].title), QStringLiteral("写真の中に、あなたの時間がある"));
+    EXPECT_EQ(plain(pages[7].title), QStringLiteral("\"また今度\"ボタン"));
+    EXPECT_TRUE(pages[9].body.endsWith(
+        QStringLiteral("設定画\u2060面\u2060の\n「データをエクスポート」で控えを残せま\u2060す\u2060。")));
+    for (int i = 0; i < kOnboardingPageCount; ++i)
+        EXPECT_EQ(pages[i].index, i);
+    EXPECT_EQ(pages[6].kind, QStringLiteral("modes"));
+    EXPECT_EQ(pages[10].kind, QStringLiteral("closing"));
     // Nine pictures, each one that ships with the app.
     const QStringList images = OnboardingFlow::precacheImages();
     ASSERT_EQ(images.size(), 9);

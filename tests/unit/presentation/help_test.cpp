@@ -157,34 +157,31 @@ TEST(FeatureHelpFlow, RepeatsUntilClosedGoneOrActedOn)
 // What QML receives is each content with the same sections in the same order,
 // the targets by name ("" for none) and the texts only kept from ending with a
 // lone character on a line.
-TEST(HelpTexts, VariantsCarryEverySectionAndTarget)
+TEST(HelpTexts, SheetsCarryEverySectionAndTarget)
 {
-    const std::pair<FeatureHelpContent, QVariantMap> contents[] = {
-        {HelpTexts::home(), HelpTexts::homeVariant()},
-        {HelpTexts::quilloDesktop(), HelpTexts::quilloDesktopVariant()},
-        {HelpTexts::yearSelect(), HelpTexts::yearSelectVariant()},
-        {HelpTexts::monthSelect(), HelpTexts::monthSelectVariant()},
-        {HelpTexts::memoryList(), HelpTexts::memoryListVariant()},
+    const std::pair<FeatureHelpContent, HelpSheetContent> contents[] = {
+        {HelpTexts::home(), HelpTexts::homeSheet()},
+        {HelpTexts::quilloDesktop(), HelpTexts::quilloDesktopSheet()},
+        {HelpTexts::yearSelect(), HelpTexts::yearSelectSheet()},
+        {HelpTexts::monthSelect(), HelpTexts::monthSelectSheet()},
+        {HelpTexts::memoryList(), HelpTexts::memoryListSheet()},
         {HelpTexts::memoryDetail(), HelpTexts::memoryDetailFor(false)},
         {HelpTexts::memoryDetailDesktop(), HelpTexts::memoryDetailFor(true)},
     };
-    auto plain = [](const QVariant& text) { return text.toString().remove(QChar(0x2060)); };
-    for (const auto& [content, variant] : contents) {
+    auto plain = [](QString text) { return text.remove(QChar(0x2060)); };
+    for (const auto& [content, sheet] : contents) {
         SCOPED_TRACE(qPrintable(content.title));
         EXPECT_FALSE(content.title.isEmpty());
-        EXPECT_EQ(plain(variant.value(QStringLiteral("title"))), content.title);
-        EXPECT_EQ(plain(variant.value(QStringLiteral("introduction"))), content.introduction);
-        const QVariantList sections = variant.value(QStringLiteral("sections")).toList();
-        ASSERT_EQ(sections.size(), content.sections.size());
-        for (qsizetype i = 0; i < sections.size(); ++i) {
-            const QVariantMap section = sections[i].toMap();
+        EXPECT_EQ(plain(sheet.title), content.title);
+        EXPECT_EQ(plain(sheet.introduction), content.introduction);
+        ASSERT_EQ(sheet.sections.size(), content.sections.size());
+        for (qsizetype i = 0; i < sheet.sections.size(); ++i) {
+            const HelpSheetSection& section = sheet.sections[i];
             const FeatureHelpSection& source = content.sections[i];
             EXPECT_FALSE(source.title.isEmpty()) << i;
-            EXPECT_EQ(plain(section.value(QStringLiteral("title"))), source.title) << i;
-            EXPECT_EQ(plain(section.value(QStringLiteral("body"))), source.body) << i;
-            EXPECT_EQ(section.value(QStringLiteral("target")).toString(),
-                source.target ? helpTargetName(*source.target) : QString())
-                << i;
+            EXPECT_EQ(plain(section.title), source.title) << i;
+            EXPECT_EQ(plain(section.body), source.body) << i;
+            EXPECT_EQ(section.target, source.target ? helpTargetName(*source.target) : QString()) << i;
         }
     }
     for (int i = 0; i <= int(HelpHighlightTarget::memoryDetailContinueButton); ++i) {

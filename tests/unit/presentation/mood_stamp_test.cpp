@@ -1,5 +1,6 @@
 #include "core/presentation/mood_stamp_motion_model.h"
 #include "core/presentation/mood_stamps.h"
+#include "core/presentation/mood_table.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -10,13 +11,16 @@ using namespace velmora;
 
 TEST(MoodStamps, TableLookupsForQml)
 {
-    EXPECT_TRUE(MoodStamps::moodFromKey(QStringLiteral("Like")).isNull());
-    EXPECT_EQ(MoodStamps::moodFromKey(QStringLiteral("calm")).toMap().value(QStringLiteral("label")).toString(),
-        QStringLiteral("しみじみ"));
+    EXPECT_FALSE(MoodStamps::isMood(QStringLiteral("Like")));
+    EXPECT_TRUE(MoodStamps::isMood(QStringLiteral("calm")));
     EXPECT_EQ(MoodStamps::moodLabelFromKey(QStringLiteral("sleepy")), QStringLiteral("sleepy"));
     EXPECT_EQ(MoodStamps::inkFor(QString()).rgba(), 0xFF8B7772u);
     EXPECT_TRUE(MoodStamps::stampSource(QStringLiteral("Tired")).isEmpty());
-    EXPECT_EQ(MoodStamps::options().size(), 10);
+    const QList<MoodStampOption> options = MoodStamps::options();
+    ASSERT_EQ(options.size(), 10);
+    EXPECT_EQ(options[5].key, QStringLiteral("calm"));
+    EXPECT_EQ(options[5].label, QStringLiteral("しみじみ"));
+    EXPECT_EQ(options[5].ink.rgba(), MoodStampPalette::inkFor(QStringLiteral("calm")));
 }
 
 // Every mood's stamp picture, and the ring, is in the resources and decodes.
@@ -24,8 +28,8 @@ TEST(MoodStamps, EveryStampResourceExists)
 {
     auto resource = [](const QString& url) { return url.startsWith(QLatin1String("qrc:")) ? url.mid(3) : url; };
     QStringList sources{MoodStamps::ringSource()};
-    for (const QVariant& option : MoodStamps::options())
-        sources << MoodStamps::stampSource(option.toMap().value(QStringLiteral("key")).toString());
+    for (const MoodStampOption& option : MoodStamps::options())
+        sources << MoodStamps::stampSource(option.key);
     for (const QString& source : sources) {
         ASSERT_FALSE(source.isEmpty());
         EXPECT_FALSE(QImageReader(resource(source)).size().isEmpty()) << qPrintable(source);

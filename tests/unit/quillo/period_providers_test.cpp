@@ -5,6 +5,7 @@
 #include "support/in_memory_photo_library.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace velmora;
@@ -73,23 +74,30 @@ TEST_F(PeriodProvidersTest, RefusedAccessIsPermissionDeniedAndRetryAsksAgain)
     EXPECT_TRUE(years.periods().isEmpty());
 }
 
-TEST_F(PeriodProvidersTest, LastOpenedMonthFollowsVisits)
+TEST_F(PeriodProvidersTest, LastOpenedMonthFollowsVisitsAndTheYear)
 {
     PeriodLastOpenedProvider provider;
+    QSignalSpy changed(&provider, &PeriodLastOpenedProvider::changed);
+    provider.setYear(2024);
     provider.setDatabase(m_db.get());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return provider.lastOpened().isEmpty() && !provider.lastOpenedVariant().size(); }, 10000));
-    EXPECT_EQ(provider.lastOpenedMonthInYear(2024), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 2; }, 10000));
+    EXPECT_TRUE(provider.lastOpened().isEmpty());
+    EXPECT_EQ(provider.lastOpenedMonth(), 0);
 
     provider.markMonthVisited(2024, 3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return provider.lastOpened().contains(QStringLiteral("2024-03")); }, 10000));
-    EXPECT_EQ(provider.lastOpenedMonthInYear(2024), 3);
-    EXPECT_EQ(provider.lastOpenedMonthInYear(2023), 0);
+    EXPECT_EQ(provider.lastOpenedMonth(), 3);
+    // Another year has its own bookmark; QML hears the change.
+    const qsizetype before = changed.count();
+    provider.setYear(2023);
+    EXPECT_EQ(changed.count(), before + 1);
+    EXPECT_EQ(provider.lastOpenedMonth(), 0);
+    provider.setYear(2024);
     // Same instant for two months: the later month wins.
     sql(QStringLiteral("INSERT INTO period_visit_status (year, month, status, visited_at, updated_at) "
                        "SELECT 2024, 7, 'visited', visited_at, updated_at FROM period_visit_status"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return provider.lastOpened().size() == 2; }, 10000));
-    EXPECT_EQ(provider.lastOpenedMonthInYear(2024), 7);
+    EXPECT_EQ(provider.lastOpenedMonth(), 7);
 }
 
 } // namespace

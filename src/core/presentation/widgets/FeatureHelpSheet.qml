@@ -9,8 +9,7 @@ Flickable {
     id: root
     objectName: "featureHelpSheet"
 
-    // {title, introduction, sections: [{title, body, target}]}
-    required property var helpContent
+    required property helpSheetContent helpContent
     property var modal: null
 
     implicitWidth: 480
@@ -51,7 +50,7 @@ Flickable {
             model: root.helpContent.sections
             Column {
                 id: cardHolder
-                required property var modelData
+                required property helpSheetSection modelData
                 required property int index
                 width: column.width
                 HelpCard {

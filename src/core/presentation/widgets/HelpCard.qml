@@ -6,12 +6,12 @@ import Velmora
 AppCard {
     id: root
 
-    required property var section
+    required property helpSheetSection section
     signal chosen(string target)
 
     // Decided once, when the sheet is built.
     property bool clickable: false
-    Component.onCompleted: clickable = (section.target ?? "") !== "" && HelpHighlightRegistry.contains(section.target)
+    Component.onCompleted: clickable = section.target !== "" && HelpHighlightRegistry.contains(section.target)
 
     hoverable: clickable
     padding: 14

@@ -63,7 +63,7 @@ Item {
         id: chipRepeater
         model: MoodStamps.options
         delegate: MoodStampChip {
-            required property var modelData
+            required property moodOption modelData
             objectName: "moodChip-" + modelData.key
             moodKey: modelData.key
             label: modelData.label

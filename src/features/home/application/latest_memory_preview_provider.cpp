@@ -88,24 +88,22 @@ qreal LatestMemoryPreviewProvider::previewAspectRatio(const MemoryPhoto& photo)
     return photo.effectiveAspectRatio().value_or(kFallbackAspectRatio);
 }
 
-QVariantMap LatestMemoryPreviewProvider::preview() const
+HomePreviewValue LatestMemoryPreviewProvider::preview() const
 {
     if (!m_value)
         return {};
     const MemoryPhoto& photo = m_value->photo;
     const MemoryMeaning& meaning = m_value->meaning;
-    const AppPhotoSource source
-        = AppPhotoSource::of(photo.assetId.value_or(QString()), photo.localPath.value_or(QString()),
-            int(photo.width.value_or(0)), int(photo.height.value_or(0)), int(photo.rotation));
-    return QVariantMap{
-        {QStringLiteral("photoId"), photo.id},
-        {QStringLiteral("source"), QVariant::fromValue(source)},
-        {QStringLiteral("aspectRatio"), previewAspectRatio(photo)},
-        {QStringLiteral("moodKey"), meaning.mood},
-        {QStringLiteral("hasMood"), isMoodKey(meaning.mood)},
-        {QStringLiteral("dateText"), dateText(meaning.createdAt)},
-        {QStringLiteral("body"), meaning.body},
-    };
+    HomePreviewValue value;
+    value.photoId = photo.id;
+    value.source = AppPhotoSource::of(photo.assetId.value_or(QString()), photo.localPath.value_or(QString()),
+        int(photo.width.value_or(0)), int(photo.height.value_or(0)), int(photo.rotation));
+    value.aspectRatio = previewAspectRatio(photo);
+    value.moodKey = meaning.mood;
+    value.hasMood = isMoodKey(meaning.mood);
+    value.dateText = dateText(meaning.createdAt);
+    value.body = meaning.body;
+    return value;
 }
 
 } // namespace velmora

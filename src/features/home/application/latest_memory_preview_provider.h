@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/models/memory_item.h"
+#include "features/home/application/home_preview_value.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
@@ -25,9 +25,8 @@ class LatestMemoryPreviewProvider : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY changed)
-    // {photoId, source: {assetId, localPath, width, height, rotation},
-    //  aspectRatio (4:3 without a size), moodKey, hasMood, dateText, body}; empty without a preview.
-    Q_PROPERTY(QVariantMap preview READ preview NOTIFY changed)
+    // The default value without a preview.
+    Q_PROPERTY(velmora::HomePreviewValue preview READ preview NOTIFY changed)
     // Wide layout: "skeleton" while loading, "split" with a preview, "centre" otherwise (also on error).
     Q_PROPERTY(QString wideLayout READ wideLayout NOTIFY changed)
 public:
@@ -43,7 +42,7 @@ public:
     [[nodiscard]] bool hasError() const { return m_hasError; }
     [[nodiscard]] bool hasPreview() const { return m_value.has_value(); }
     [[nodiscard]] const std::optional<LatestMemoryPreview>& value() const { return m_value; }
-    [[nodiscard]] QVariantMap preview() const;
+    [[nodiscard]] HomePreviewValue preview() const;
     [[nodiscard]] QString wideLayout() const;
 
     // "2024年03月05日": the local date of a meaning.

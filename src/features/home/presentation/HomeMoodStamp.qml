@@ -9,7 +9,7 @@ Item {
 
     property string moodKey: ""
     property real size: 100
-    readonly property bool shown: MoodStamps.moodFromKey(root.moodKey) !== null
+    readonly property bool shown: MoodStamps.isMood(root.moodKey)
 
     visible: shown
     implicitWidth: shown ? size * 1.5 : 0

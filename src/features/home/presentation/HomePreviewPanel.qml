@@ -7,17 +7,17 @@ Item {
     id: root
     objectName: "homePreviewPanel"
 
-    required property var preview
+    required property homePreview preview
     signal openRequested()
 
-    readonly property real ratio: preview.aspectRatio ?? 4 / 3
+    readonly property real ratio: preview.aspectRatio
     // The panel: the largest box of the photo's ratio inside this item.
     readonly property real panelWidth: width / Math.max(1, height) > ratio ? height * ratio : width
     readonly property real panelHeight: panelWidth / ratio
     readonly property var decodeSize: PhotoGeometry.containDecodeLogicalSize(panelWidth, panelHeight, ratio)
 
     Accessible.role: Accessible.Button
-    Accessible.name: "最近綴った記憶 " + (preview.dateText ?? "")
+    Accessible.name: "最近綴った記憶 " + preview.dateText
     Accessible.onPressAction: root.openRequested()
     activeFocusOnTab: true
 
@@ -44,7 +44,7 @@ Item {
             AppPhotoImage {
                 id: photo
                 anchors.fill: parent
-                source: root.preview.source ?? PhotoValues.source("", "")
+                source: root.preview.source
                 fillMode: Image.PreserveAspectFit
                 filterQuality: "medium"
                 displaySize: root.decodeSize ? Qt.size(root.decodeSize.width, root.decodeSize.height) : Qt.size(0, 0)
@@ -72,12 +72,12 @@ Item {
                 anchors.margins: 16
                 spacing: 2
                 HomeMoodStamp {
-                    moodKey: root.preview.moodKey ?? ""
+                    moodKey: root.preview.moodKey
                     size: 100
                 }
                 HomePreviewDate {
                     width: parent.width
-                    text: root.preview.dateText ?? ""
+                    text: root.preview.dateText
                 }
             }
             MouseArea {

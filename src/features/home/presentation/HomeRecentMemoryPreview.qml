@@ -6,11 +6,11 @@ Item {
     id: root
     objectName: "homeRecentMemoryPreview"
 
-    required property var preview
+    required property homePreview preview
     property real cardWidth: 250
     signal openRequested()
 
-    readonly property real ratio: Math.max(0.45, Math.min(1.9, preview.aspectRatio ?? 4 / 3))
+    readonly property real ratio: Math.max(0.45, Math.min(1.9, preview.aspectRatio))
     readonly property real cardHeight: Math.max(112, Math.min(240, cardWidth / ratio))
     // The overlay goes while the photo says it is missing.
     property bool photoMissing: false
@@ -18,7 +18,7 @@ Item {
     implicitWidth: column.width
     implicitHeight: column.height
     Accessible.role: Accessible.Button
-    Accessible.name: "最近綴った記憶 " + (preview.dateText ?? "")
+    Accessible.name: "最近綴った記憶 " + preview.dateText
     Accessible.onPressAction: root.openRequested()
     activeFocusOnTab: true
 
@@ -56,13 +56,13 @@ Item {
 
                     AppPhotoImage {
                         anchors.fill: parent
-                        source: root.preview.source ?? PhotoValues.source("", "")
+                        source: root.preview.source
                         fillMode: Image.PreserveAspectCrop
                         filterQuality: "medium"
                         displaySize: Qt.size(root.cardWidth, root.cardHeight)
                         decodeSize: {
                             const s = PhotoGeometry.coverDecodeLogicalSize(root.cardWidth, root.cardHeight,
-                                                                           root.preview.aspectRatio ?? 4 / 3)
+                                                                           root.preview.aspectRatio)
                             return s ? Qt.size(s.width, s.height) : Qt.size(0, 0)
                         }
                         onMissingReported: missing => root.photoMissing = missing
@@ -77,12 +77,12 @@ Item {
                         anchors.rightMargin: 12
                         anchors.bottomMargin: 10
                         HomeMoodStamp {
-                            moodKey: root.preview.moodKey ?? ""
+                            moodKey: root.preview.moodKey
                             size: 60
                         }
                         HomePreviewDate {
                             width: parent.width
-                            text: root.preview.dateText ?? ""
+                            text: root.preview.dateText
                         }
                     }
                 }

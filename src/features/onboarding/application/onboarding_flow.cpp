@@ -82,25 +82,25 @@ void OnboardingFlow::setReplay(bool replay)
     Q_EMIT replayChanged();
 }
 
-QVariantList OnboardingFlow::pages()
+QList<OnboardingPageValue> OnboardingFlow::pages()
 {
-    QVariantList out;
+    QList<OnboardingPageValue> out;
     const auto& story = onboardingStoryPages();
     for (int i = 0; i < kOnboardingPageCount; ++i) {
-        QVariantMap page{{QStringLiteral("index"), i}};
+        OnboardingPageValue page;
+        page.index = i;
         if (i == kOnboardingClosingPage) {
-            page.insert(QStringLiteral("kind"), QStringLiteral("closing"));
+            page.kind = QStringLiteral("closing");
         } else {
             const OnboardingStoryPage& p = story.at(i);
-            page.insert(QStringLiteral("kind"),
-                i == kOnboardingModeIconsPage ? QStringLiteral("modes") : QStringLiteral("story"));
-            page.insert(QStringLiteral("image"), p.imageAssetPath);
+            page.kind = i == kOnboardingModeIconsPage ? QStringLiteral("modes") : QStringLiteral("story");
+            page.image = p.imageAssetPath;
             // No paragraph ends with one character on a line of its own.
-            page.insert(QStringLiteral("title"), keepLineTailsTogether(p.title));
-            page.insert(QStringLiteral("body"), keepLineTailsTogether(p.body));
-            page.insert(QStringLiteral("zoom"), p.zoom);
-            page.insert(QStringLiteral("zoomAlignX"), p.zoomAlignX);
-            page.insert(QStringLiteral("zoomAlignY"), p.zoomAlignY);
+            page.title = keepLineTailsTogether(p.title);
+            page.body = keepLineTailsTogether(p.body);
+            page.zoom = p.zoom;
+            page.zoomAlignX = p.zoomAlignX;
+            page.zoomAlignY = p.zoomAlignY;
         }
         out.append(page);
     }

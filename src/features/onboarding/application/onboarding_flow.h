@@ -1,11 +1,13 @@
 #pragma once
 
+#include "features/onboarding/application/onboarding_page_value.h"
+
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmora {
@@ -43,8 +45,7 @@ class OnboardingFlow : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool onFirstPage READ onFirstPage NOTIFY currentIndexChanged)
     Q_PROPERTY(bool completing READ completing NOTIFY completingChanged)
     Q_PROPERTY(bool imagesPrecached READ imagesPrecached NOTIFY imagesPrecachedChanged)
-    // [{index, kind ("story", "modes", "closing"), image, title, body, zoom, zoomAlignX, zoomAlignY}]
-    Q_PROPERTY(QVariantList pages READ pages CONSTANT)
+    Q_PROPERTY(QList<velmora::OnboardingPageValue> pages READ pages CONSTANT)
     // The pictures to load into the image cache once per flow.
     Q_PROPERTY(QStringList precacheImages READ precacheImages CONSTANT)
 public:
@@ -63,7 +64,7 @@ public:
     [[nodiscard]] bool onFirstPage() const { return m_index == 0; }
     [[nodiscard]] bool completing() const { return m_completing; }
     [[nodiscard]] bool imagesPrecached() const { return m_imagesPrecached; }
-    [[nodiscard]] static QVariantList pages();
+    [[nodiscard]] static QList<OnboardingPageValue> pages();
     [[nodiscard]] static QStringList precacheImages();
 
     // Move to the neighbouring page; false when there is none.

@@ -9,7 +9,7 @@ import Velmora
 Flickable {
     id: root
 
-    required property var page
+    required property onboardingPage page
     readonly property bool wide: width >= 900
     readonly property real sidePadding: 36
     readonly property real verticalPadding: 16

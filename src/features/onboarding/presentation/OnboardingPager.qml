@@ -60,7 +60,7 @@ ListView {
 
     delegate: Loader {
         id: pageLoader
-        required property var modelData
+        required property onboardingPage modelData
         required property int index
         width: root.width
         height: root.height

@@ -29,7 +29,7 @@ Item {
             id: repeater
             model: MoodStamps.options
             MoodStampChip {
-                required property var modelData
+                required property moodOption modelData
                 objectName: "moodChip_" + modelData.key
                 moodKey: modelData.key
                 selected: modelData.key === root.selectedMood

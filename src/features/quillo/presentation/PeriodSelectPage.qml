@@ -55,11 +55,7 @@ Page {
                 scanningMonth: months.scanning
                 showProgress: parent.scanning
                 finished: parent.scanning && months.scanning === 0
-                bookmarkedMonth: {
-                    // Re-read whenever a visit is recorded.
-                    void lastOpened.lastOpened
-                    return lastOpened.lastOpenedMonthInYear(root.year)
-                }
+                bookmarkedMonth: lastOpened.lastOpenedMonth
                 onMonthChosen: month => root.startQuillo(month)
             }
             PeriodSelectPermissionDeniedView {
@@ -75,5 +71,5 @@ Page {
         }
     }
 
-    PeriodLastOpenedProvider { id: lastOpened }
+    PeriodLastOpenedProvider { id: lastOpened; year: root.year }
 }

@@ -41,12 +41,12 @@ void PeriodLastOpenedProvider::componentComplete()
         setDatabase(services->database());
 }
 
-QVariantMap PeriodLastOpenedProvider::lastOpenedVariant() const
+void PeriodLastOpenedProvider::setYear(int year)
 {
-    QVariantMap map;
-    for (auto it = m_lastOpened.cbegin(); it != m_lastOpened.cend(); ++it)
-        map.insert(it.key(), it.value());
-    return map;
+    if (year == m_year)
+        return;
+    m_year = year;
+    emit changed();
 }
 
 int PeriodLastOpenedProvider::lastOpenedMonthInYear(int year) const

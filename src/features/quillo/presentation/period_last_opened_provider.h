@@ -4,7 +4,6 @@
 #include <QMap>
 #include <QObject>
 #include <QQmlParserStatus>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -18,16 +17,21 @@ class PeriodLastOpenedProvider : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QVariantMap lastOpened READ lastOpenedVariant NOTIFY changed)
+    // The year whose bookmark QML reads.
+    Q_PROPERTY(int year READ year WRITE setYear NOTIFY changed)
+    // The month (1–12) of that year opened last; 0 when none was.
+    Q_PROPERTY(int lastOpenedMonth READ lastOpenedMonth NOTIFY changed)
 public:
     explicit PeriodLastOpenedProvider(QObject* parent = nullptr);
     ~PeriodLastOpenedProvider() override;
 
     void setDatabase(AppDatabase* db);
     [[nodiscard]] const QMap<QString, QDateTime>& lastOpened() const { return m_lastOpened; }
-    [[nodiscard]] QVariantMap lastOpenedVariant() const;
+    [[nodiscard]] int year() const { return m_year; }
+    void setYear(int year);
+    [[nodiscard]] int lastOpenedMonth() const { return lastOpenedMonthInYear(m_year); }
     // The month (1–12) of the year opened last; 0 when none was.
-    Q_INVOKABLE int lastOpenedMonthInYear(int year) const;
+    [[nodiscard]] int lastOpenedMonthInYear(int year) const;
     // Records the visit; the map follows through the store.
     Q_INVOKABLE void markMonthVisited(int year, int month);
 
@@ -41,6 +45,7 @@ private:
     AppDatabase* m_db = nullptr;
     std::unique_ptr<LiveQueryBase> m_query;
     QMap<QString, QDateTime> m_lastOpened;
+    int m_year = 0;
 };
 
 } // namespace velmora
