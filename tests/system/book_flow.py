@@ -136,6 +136,13 @@ def open_book(binary, display):
         if app.scalar("SELECT local_path FROM photos WHERE id = %d" % ids[0]) != photos[0]:
             raise Failure("the refused relink changed the store")
 
+        # The page becomes its month's cover, and the screen says so.
+        app.press("この写真の操作")
+        click_named(app, "この本の表紙にする")
+        app.find("表紙を更新しました", timeout=5.0)
+        app.wait_scalar("the month's cover",
+                        "SELECT count(*) FROM monthly_book_preferences WHERE cover_photo_id = %d" % ids[0], 1)
+
         # The newest page's photo is missing: its folder is found again from there.
         app.focus()
         for _ in range(2):
