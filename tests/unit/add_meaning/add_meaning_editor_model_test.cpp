@@ -1,11 +1,14 @@
+#include "core/database/app_database.h"
 #include "features/add_meaning/data/add_meaning_repository.h"
 #include "features/add_meaning/domain/add_meaning_errors.h"
 #include "features/add_meaning/presentation/add_meaning_editor_model.h"
 #include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
+#include "support/test_async.h"
 
 #include <QCoreApplication>
 #include <QCoroSignal>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -114,26 +117,36 @@ TEST_F(EditorModelTest, RepeatedRequestsWhileSavingSaveOnce)
         repository.calls.clear();
         repository.gate.open = false;
         makeEditor(append);
-        QSignalSpy saved(model.get(), &AddMeaningEditorModel::saved);
+        QSignalSpy savedMemory(model.get(), &AddMeaningEditorModel::savedMemory);
+        QSignalSpy savedMeaning(model.get(), &AddMeaningEditorModel::savedMeaning);
         model->draft()->onBodyChanged(QStringLiteral(" 海 \n"));
         model->requestSave();
         EXPECT_TRUE(model->saving());
         model->requestSave();
         model->requestSave();
+        // Another editor of the same kind waits for the running save too.
+        AddMeaningEditorModel other;
+        other.setProperty("append", append);
+        other.setSaveNotifier(&saveNotifier);
+        other.setAppendNotifier(&appendNotifier);
+        other.start();
+        other.draft()->onBodyChanged(QStringLiteral("空"));
+        EXPECT_TRUE(other.saving());
+        other.requestSave();
         repository.release();
         settle();
         EXPECT_EQ(repository.calls.size(), 1);
-        ASSERT_EQ(saved.count(), 1);
+        ASSERT_EQ(savedMemory.count() + savedMeaning.count(), 1);
         EXPECT_FALSE(model->saving());
         EXPECT_EQ(repository.calls[0].body, QStringLiteral("海"));
         if (append) {
             EXPECT_EQ(repository.calls[0].photoId, 5);
-            EXPECT_EQ(saved[0][0].toMap(),
-                (QVariantMap{{QStringLiteral("photoId"), qint64(5)}, {QStringLiteral("meaningId"), qint64(77)},
-                    {QStringLiteral("message"), QStringLiteral("綴りを追加しました")}}));
+            ASSERT_EQ(savedMeaning.count(), 1);
+            EXPECT_EQ(savedMeaning[0][0].value<AddMeaningResult>(),
+                (AddMeaningResult{.photoId = 5, .meaningId = 77, .message = QStringLiteral("綴りを追加しました")}));
         } else {
             EXPECT_EQ(repository.calls[0].photo, photo());
-            EXPECT_EQ(saved[0][0], QVariant(true));
+            EXPECT_EQ(savedMemory.count(), 1);
         }
     }
 }
@@ -166,7 +179,7 @@ TEST_F(EditorModelTest, FailuresAreReportedWithTheirMessageAndKeepTheDraft)
         repository.fail = c.fail;
         makeEditor(false);
         QSignalSpy failed(model.get(), &AddMeaningEditorModel::saveFailed);
-        QSignalSpy saved(model.get(), &AddMeaningEditorModel::saved);
+        QSignalSpy saved(model.get(), &AddMeaningEditorModel::savedMemory);
         model->draft()->selectMood(QStringLiteral("tear"));
         model->draft()->onBodyChanged(QStringLiteral("言葉"));
         model->requestSave();
@@ -214,6 +227,48 @@ TEST_F(EditorModelTest, AClosedEditorIgnoresTheLateAnswer)
     repository.release();
     settle();
     EXPECT_EQ(saveNotifier.status(), AddMeaningSaveState::Status::Done);
+}
+
+// The real repository over a store that refuses writes: the store's own error
+// reaches the user as the editor's message, and the words stay.
+TEST(EditorModelStoreTest, AStoreThatRefusesTheWriteShowsTheSaveMessage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    AppDatabase db(dir.filePath(QStringLiteral("velmora.sqlite")));
+    velmora::testing::await(db.run([](SqlConnection& c) {
+        c.execute(QStringLiteral("INSERT INTO photos (client_photo_id, local_path) VALUES ('c1', '/p/a.jpg')"));
+        c.execute(QStringLiteral("PRAGMA query_only = ON"));
+    }));
+    AddMeaningRepositoryImpl repository(db);
+    AddMeaningSaveNotifier saveNotifier(repository);
+    AddMeaningAppendNotifier appendNotifier(repository);
+    for (const bool append : {false, true}) {
+        AddMeaningEditorModel model;
+        model.setProperty("append", append);
+        model.setProperty("photoId", qint64(1));
+        NewPhotoData photo;
+        photo.localPath = QStringLiteral("/p/b.jpg");
+        model.setProperty("photo", QVariant::fromValue(photo));
+        model.setSaveNotifier(&saveNotifier);
+        model.setAppendNotifier(&appendNotifier);
+        model.start();
+        QSignalSpy failed(&model, &AddMeaningEditorModel::saveFailed);
+        model.draft()->onBodyChanged(QStringLiteral("言葉"));
+        model.requestSave();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !model.saving(); }, 10000)) << append;
+        ASSERT_EQ(failed.count(), 1) << append;
+        EXPECT_EQ(failed[0][0].toString(), QStringLiteral("記憶の保存に失敗しました。もう一度お試しください。"))
+            << append;
+        EXPECT_EQ((append ? static_cast<AddMeaningSaveState&>(appendNotifier) : saveNotifier).status(),
+            AddMeaningSaveState::Status::Failed)
+            << append;
+        EXPECT_EQ(model.draft()->text(), QStringLiteral("言葉")) << append;
+    }
+    const qint64 meanings = velmora::testing::await(db.run([](SqlConnection& c) {
+        return c.selectInteger(QStringLiteral("SELECT COUNT(*) FROM meanings")).value_or(-1);
+    }));
+    EXPECT_EQ(meanings, 0);
 }
 
 } // namespace

@@ -59,13 +59,13 @@ protected:
     void saveOnRequest(QuilloSessionController& c)
     {
         QObject::connect(&c, &QuilloSessionController::addMeaningRequested, &c,
-            [this, &c](int id, const NewPhotoData& photo, const QString& mood) {
+            [this, &c](const NewPhotoData& photo, const QString& mood) {
                 NewMemoryInput input;
                 input.localPath = photo.localPathText();
                 input.body = QStringLiteral("海の匂い");
                 input.mood = mood;
                 await(m_db->meaningDao().saveNewMemory(input));
-                c.completeAddMeaning(id, true);
+                c.completeAddMeaning(true);
             });
     }
     QTemporaryDir m_folder;
@@ -220,11 +220,12 @@ TEST_F(SessionControllerTest, EditorThatDoesNotSaveChangesNothing)
     auto c = folderSession();
     ASSERT_TRUE(waitFor([&] { return showing(*c, View::Photo); }));
     QSignalSpy requests(c.get(), &QuilloSessionController::addMeaningRequested);
+    c->completeAddMeaning(true); // no editor is open
     c->openAddMeaning();
     c->openAddMeaning(); // one editor at a time
     ASSERT_EQ(requests.count(), 1);
-    c->completeAddMeaning(requests.first().first().toInt() + 1, true); // not ours
-    c->completeAddMeaning(requests.first().first().toInt(), false);
+    c->completeAddMeaning(false);
+    c->completeAddMeaning(true); // that editor has already answered
     EXPECT_EQ(c->currentDecision(), Decision::Undecided);
     EXPECT_FALSE(c->savedFeedbackVisible());
 }

@@ -3,7 +3,7 @@ import Velmora
 
 // One meaning editor in its panel. The save editor (append false) writes the
 // first memory of `photo` and closes with true; the append editor adds a
-// meaning to the stored photo `photoId` and closes with
+// meaning to the stored photo `photoId` and closes with its addMeaningResult
 // {photoId, meaningId, message}. Closed without saving: false / undefined.
 AddMeaningEditorSheetShell {
     id: root
@@ -33,7 +33,8 @@ AddMeaningEditorSheetShell {
         photo: root.photo
         photoId: root.photoId
         initialMood: root.initialMood
-        onSaved: result => root.finish(result)
+        onSavedMemory: root.finish(true)
+        onSavedMeaning: result => root.finish(result)
         onSaveFailed: message => AppFeedback.showErrorSnackBar(message)
     }
 

@@ -10,7 +10,7 @@ import "../../../core/presentation/widgets/open_modal.js" as Modal
 //   showAddMeaningSaveSheet(context, photo, initialMood = "") → bool
 //     photo: a newPhotoData (a photo that may have no row yet). true only
 //     when the memory was saved; false when closed without saving.
-//   showAddMeaningAppendSheet(context, photoId, source) → {photoId, meaningId, message} or undefined
+//   showAddMeaningAppendSheet(context, photoId, source) → addMeaningResult {photoId, meaningId, message} or undefined
 //     source: the stored photo's appPhotoSource (PhotoValues.source), its
 //     rotation in clockwise degrees as stored.
 //   showAddMeaningEditorSheet(context, properties) → what the editor closed with

@@ -5,55 +5,14 @@
 #include "core/utils/fire_and_forget.h"
 #include "features/add_meaning/data/add_meaning_repository.h"
 #include "features/add_meaning/domain/add_meaning_errors.h"
-#include "features/add_meaning/domain/add_meaning_result.h"
 
 #include <QCoroTask>
 #include <QQmlEngine>
+#include <optional>
 
 namespace velmora {
 
 namespace {
-QString messageOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const AddMeaningSaveError& e) {
-        return e.message();
-    } catch (...) {
-        return addMeaningGeneralErrorMessage();
-    }
-}
-
-// Runs one save to its end; the model may be gone by then.
-QCoro::Task<> saveNew(QPointer<AddMeaningEditorModel> model, QPointer<AddMeaningSaveNotifier> notifier, QString body,
-    QString mood, NewPhotoData photo, std::function<void(std::exception_ptr)> done)
-{
-    std::exception_ptr failure;
-    try {
-        auto job = notifier->save(std::move(body), std::move(mood), std::move(photo));
-        co_await job;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (model)
-        done(failure);
-}
-
-QCoro::Task<> append(QPointer<AddMeaningEditorModel> model, QPointer<AddMeaningAppendNotifier> notifier, QString body,
-    QString mood, qint64 photoId, std::function<void(std::exception_ptr, qint64)> done)
-{
-    std::exception_ptr failure;
-    qint64 id = 0;
-    try {
-        auto job = notifier->addToExisting(std::move(body), std::move(mood), photoId);
-        id = co_await job;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (model)
-        done(failure, id);
-}
-
 QCoro::Task<> storedMood(QPointer<AddMeaningEditorModel> model, AddMeaningRepository& repository, qint64 photoId)
 {
     QString mood;
@@ -141,49 +100,71 @@ void AddMeaningEditorModel::loadStoredMood()
     });
 }
 
-void AddMeaningEditorModel::requestSave()
+AddMeaningSaveState* AddMeaningEditorModel::saveState() const
 {
-    if (saving())
-        return;
-    if (!m_draft->validateBody())
-        return;
-    if (m_append ? !m_appendNotifier : !m_saveNotifier) {
-        Q_EMIT saveFailed(addMeaningGeneralErrorMessage());
-        return;
-    }
-    m_inFlight = true;
-    Q_EMIT savingChanged();
-    Q_EMIT saveStarted();
-    runSave();
+    if (m_append)
+        return m_appendNotifier;
+    return m_saveNotifier;
 }
 
-void AddMeaningEditorModel::runSave()
+void AddMeaningEditorModel::requestSave()
 {
-    QPointer<AddMeaningEditorModel> self(this);
+    fireAndForget("meaning save", [this] { return save(); });
+}
+
+QCoro::Task<> AddMeaningEditorModel::save()
+{
+    if (saving() || !m_draft->validateBody())
+        co_return;
+    // Held across the store call: the editor may be closed before it answers,
+    // and the shared state must still end.
+    const QPointer<AddMeaningSaveState> state = saveState();
+    if (!state) {
+        Q_EMIT saveFailed(addMeaningGeneralErrorMessage());
+        co_return;
+    }
+    const QPointer<AddMeaningEditorModel> self(this);
+    AddMeaningRepository& repository = state->repository();
+    const bool append = m_append;
+    const qint64 photoId = m_photoId;
     const QString body = m_draft->bodyToSave();
     const QString mood = m_draft->selectedMood();
-    auto finish = [this](std::exception_ptr failure, const QVariant& result) {
-        m_inFlight = false;
-        Q_EMIT savingChanged();
-        if (failure)
-            Q_EMIT saveFailed(messageOf(failure));
-        else
-            Q_EMIT saved(result);
-    };
-    if (m_append) {
-        const qint64 photoId = m_photoId;
-        auto done = [finish, photoId](std::exception_ptr f, qint64 id) {
-            finish(f, f ? QVariant() : QVariant(AddMeaningResult{photoId, id}.toVariantMap()));
-        };
-        fireAndForget("meaning append", [self, notifier = m_appendNotifier, body, mood, photoId, done] {
-            return append(self, notifier, body, mood, photoId, done);
-        });
-    } else {
-        auto done = [finish](std::exception_ptr f) { finish(f, f ? QVariant() : QVariant(true)); };
-        fireAndForget("memory save", [self, notifier = m_saveNotifier, body, mood, photo = m_photo, done] {
-            return saveNew(self, notifier, body, mood, photo, done);
-        });
+    m_inFlight = true;
+    state->begin();
+    Q_EMIT savingChanged();
+    Q_EMIT saveStarted();
+
+    std::optional<QString> failure;
+    qint64 meaningId = 0;
+    try {
+        if (append) {
+            auto job = repository.addMeaningToExisting(body, mood, photoId);
+            meaningId = co_await job;
+        } else {
+            auto job = repository.saveNewMemory(body, mood, m_photo);
+            co_await job;
+        }
+    } catch (const AddMeaningSaveError& e) {
+        failure = e.message();
+    } catch (...) {
+        failure = addMeaningGeneralErrorMessage();
     }
+    if (state) {
+        if (failure)
+            state->fail();
+        else
+            state->succeed();
+    }
+    if (!self)
+        co_return;
+    m_inFlight = false;
+    Q_EMIT savingChanged();
+    if (failure)
+        Q_EMIT saveFailed(*failure);
+    else if (append)
+        Q_EMIT savedMeaning(AddMeaningResult{.photoId = photoId, .meaningId = meaningId});
+    else
+        Q_EMIT savedMemory();
 }
 
 } // namespace velmora

@@ -2,12 +2,13 @@
 
 #include "core/photo/new_photo_data.h"
 #include "features/add_meaning/domain/add_meaning_draft.h"
+#include "features/add_meaning/domain/add_meaning_result.h"
 #include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmora {
@@ -42,7 +43,10 @@ public:
     [[nodiscard]] AddMeaningAppendNotifier* appendNotifier() const { return m_appendNotifier; }
     void setAppendNotifier(AddMeaningAppendNotifier* notifier);
 
-    // Validates, then saves unless a save is running. Ends in saved() or saveFailed().
+    // Validates, then saves unless a save of this kind is running: ends in
+    // savedMemory(), savedMeaning() or saveFailed(), or does nothing.
+    QCoro::Task<> save();
+    // save() for QML, which does not wait for it.
     Q_INVOKABLE void requestSave();
 
     void classBegin() override {}
@@ -55,13 +59,15 @@ Q_SIGNALS:
     void savingChanged();
     // A save really started (validation passed, none was running).
     void saveStarted();
-    // true for the save editor; {photoId, meaningId, message} for the append editor.
-    void saved(const QVariant& result);
+    // The save editor stored the memory.
+    void savedMemory();
+    // The append editor stored the meaning.
+    void savedMeaning(const velmora::AddMeaningResult& result);
     void saveFailed(const QString& message);
 
 private:
+    [[nodiscard]] AddMeaningSaveState* saveState() const;
     void takeNotifiersFromServices();
-    void runSave();
     void loadStoredMood();
 
     AddMeaningDraft* m_draft;
@@ -70,7 +76,7 @@ private:
     qint64 m_photoId = 0;
     QString m_initialMood;
     bool m_started = false;
-    // Between requestSave() and the end of its store call.
+    // Between the start of save() and the end of its store call.
     bool m_inFlight = false;
     QPointer<AddMeaningSaveNotifier> m_saveNotifier;
     QPointer<AddMeaningAppendNotifier> m_appendNotifier;

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "core/photo/new_photo_data.h"
-
-#include <QCoroTask>
 #include <QObject>
-#include <QString>
 #include <QtQml/qqmlregistration.h>
-#include <exception>
 
 namespace velmora {
 
 class AddMeaningRepository;
 
-// The state of one kind of save, shared by every editor of that kind.
-// Editors watch `loading` to refuse a second save while one runs.
+// The state of one kind of save, shared by every editor of that kind, and
+// the repository those editors save through. Editors watch `loading` to
+// refuse a second save while one runs; the editor that saves sets the state.
 class AddMeaningSaveState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,44 +28,37 @@ public:
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] bool loading() const { return m_status == Status::Loading; }
     [[nodiscard]] AddMeaningRepository& repository() const { return m_repository; }
-    // The failure of the last call, when it failed.
-    [[nodiscard]] std::exception_ptr error() const { return m_error; }
+
+    void begin() { setStatus(Status::Loading); }
+    void succeed() { setStatus(Status::Done); }
+    void fail() { setStatus(Status::Failed); }
 
 Q_SIGNALS:
     void statusChanged();
 
-protected:
-    void begin();
-    void succeed();
-    // Records the failure and raises it again for the caller.
-    [[noreturn]] void fail(std::exception_ptr error);
-
-    AddMeaningRepository& m_repository;
-
 private:
     void setStatus(Status status);
+
+    AddMeaningRepository& m_repository;
     Status m_status = Status::Idle;
-    std::exception_ptr m_error;
 };
 
-// Saves the first memory of a photo.
+// The first memory of a photo.
 class AddMeaningSaveNotifier : public AddMeaningSaveState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Held by the app services")
 public:
     using AddMeaningSaveState::AddMeaningSaveState;
-    [[nodiscard]] QCoro::Task<> save(QString body, QString mood, NewPhotoData photo);
 };
 
-// Appends a meaning to a stored photo; answers the new meaning id.
+// A further meaning of a stored photo.
 class AddMeaningAppendNotifier : public AddMeaningSaveState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Held by the app services")
 public:
     using AddMeaningSaveState::AddMeaningSaveState;
-    [[nodiscard]] QCoro::Task<qint64> addToExisting(QString body, QString mood, qint64 photoId);
 };
 
 } // namespace velmora

@@ -27,12 +27,12 @@ Item {
                     controller.answerSubfolderQuestion(requestId, scope === undefined ? -1 : scope)
                 })
         }
-        onAddMeaningRequested: (requestId, photo, initialMood) => {
+        onAddMeaningRequested: (photo, initialMood) => {
             root.panelOpened()
             AddMeaningSheets.showAddMeaningSaveSheet(root, photo, initialMood)
                 .then(saved => {
                     root.panelClosed()
-                    controller.completeAddMeaning(requestId, saved === true)
+                    controller.completeAddMeaning(saved === true)
                 })
         }
         onViewKeyChanged: root.showCurrentView()

@@ -5,6 +5,7 @@
 #include "features/quillo/data/quillo_decision_store.h"
 
 #include <QPointer>
+#include <utility>
 
 namespace velmora {
 
@@ -236,28 +237,27 @@ QCoro::Task<> QuilloDecisionRecorder::storePass(UnprocessedPhoto photo, QString 
 void QuilloDecisionRecorder::openEditor()
 {
     const auto photo = m_cursor.currentPhoto();
-    if (m_busy || m_restoring || !photo || m_editorRequest >= 0)
+    if (m_busy || m_restoring || !photo || m_editorKey)
         return;
     const QString key = quilloPhotoKey(photo->photo);
     if (m_cursor.isWritten(key))
         return;
     const QString initialMood = m_cursor.isReacted(key) ? currentMoodKey() : QString();
-    m_editorRequest = ++m_nextRequest;
     m_editorKey = key;
-    emit editorRequested(m_editorRequest, *photo, initialMood);
+    emit editorRequested(*photo, initialMood);
 }
 
-void QuilloDecisionRecorder::completeEditor(int requestId, bool saved)
+void QuilloDecisionRecorder::completeEditor(bool saved)
 {
-    if (requestId != m_editorRequest)
+    if (!m_editorKey)
         return;
-    m_editorRequest = -1;
+    const QString key = *std::exchange(m_editorKey, std::nullopt);
     const auto photo = m_cursor.currentPhoto();
-    if (!saved || !photo || quilloPhotoKey(photo->photo) != m_editorKey)
+    if (!saved || !photo || quilloPhotoKey(photo->photo) != key)
         return;
-    m_cursor = m_cursor.markWritten(m_editorKey).advance();
+    m_cursor = m_cursor.markWritten(key).advance();
     ++m_moodEdits;
-    m_moodStates.remove(m_editorKey);
+    m_moodStates.remove(key);
     emit changed();
     emit marked();
     emit memoryWritten();

@@ -45,9 +45,10 @@ public:
 
     void react(const QString& moodKey);
     void pass();
-    // Asks for the meaning editor (one at a time); the answer comes back with its request id.
+    // Asks for the meaning editor, one at a time; completeEditor() answers it
+    // and does nothing while no editor is open.
     void openEditor();
-    void completeEditor(int requestId, bool saved);
+    void completeEditor(bool saved);
     void advance();
     void retreat();
 
@@ -57,7 +58,7 @@ signals:
     void marked();
     void reactionShown();
     void passFailed();
-    void editorRequested(int requestId, const velmora::UnprocessedPhoto& photo, const QString& initialMood);
+    void editorRequested(const velmora::UnprocessedPhoto& photo, const QString& initialMood);
     void memoryWritten();
 
 private:
@@ -75,9 +76,8 @@ private:
     quint64 m_moodEdits = 0;
     bool m_busy = false;
     bool m_restoring = false;
-    int m_nextRequest = 0;
-    int m_editorRequest = -1;
-    QString m_editorKey;
+    // The photo the open editor writes for; empty while none is open.
+    std::optional<QString> m_editorKey;
 };
 
 } // namespace velmora

@@ -55,8 +55,8 @@ QuilloSessionController::QuilloSessionController(QObject* parent)
     connect(m_decisions, &QuilloDecisionRecorder::passFailed, this,
         [this] { emit notifyError(QString::fromUtf8(quillo_texts::kPassFailed)); });
     connect(m_decisions, &QuilloDecisionRecorder::editorRequested, this,
-        [this](int requestId, const UnprocessedPhoto& photo, const QString& initialMood) {
-            emit addMeaningRequested(requestId, photo.photo, initialMood);
+        [this](const UnprocessedPhoto& photo, const QString& initialMood) {
+            emit addMeaningRequested(photo.photo, initialMood);
         });
 
     connect(&m_feedback, &QuilloFeedbackTimers::changed, this, &QuilloSessionController::rebuild);

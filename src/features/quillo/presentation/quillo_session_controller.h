@@ -149,7 +149,8 @@ public:
     // marks the screen busy without announcing it.
     Q_INVOKABLE void startFolderSession(const QString& folder, bool firstBuild = false);
 
-    Q_INVOKABLE void completeAddMeaning(int requestId, bool saved) { m_decisions->completeEditor(requestId, saved); }
+    // The answer of the editor addMeaningRequested() opened.
+    Q_INVOKABLE void completeAddMeaning(bool saved) { m_decisions->completeEditor(saved); }
     // scope: a SubfolderScope, or -1 when the question was dismissed.
     Q_INVOKABLE void answerSubfolderQuestion(int requestId, int scope);
 
@@ -162,7 +163,7 @@ signals:
     void viewKeyChanged();
     // The screen should close (pop its route).
     void closeRequested();
-    void addMeaningRequested(int requestId, const velmora::NewPhotoData& photo, const QString& initialMood);
+    void addMeaningRequested(const velmora::NewPhotoData& photo, const QString& initialMood);
     void subfolderQuestionRequested(int requestId);
     void notifySuccess(const QString& message);
     void notifyError(const QString& message);
