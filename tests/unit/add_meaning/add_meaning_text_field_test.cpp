@@ -1,4 +1,4 @@
-#include "features/add_meaning/domain/add_meaning_draft.h"
+#include "features/add_meaning/presentation/add_meaning_draft.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "features/add_meaning/domain/add_meaning_draft.h"
 #include "features/add_meaning/domain/add_meaning_errors.h"
 #include "features/add_meaning/domain/meaning_body_rules.h"
+#include "features/add_meaning/presentation/add_meaning_draft.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

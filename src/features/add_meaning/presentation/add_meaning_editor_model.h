@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/photo/new_photo_data.h"
-#include "features/add_meaning/domain/add_meaning_draft.h"
-#include "features/add_meaning/domain/add_meaning_result.h"
+#include "features/add_meaning/presentation/add_meaning_draft.h"
+#include "features/add_meaning/presentation/add_meaning_result.h"
 #include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
 
 #include <QCoroTask>
