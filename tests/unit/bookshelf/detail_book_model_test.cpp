@@ -109,7 +109,7 @@ TEST_F(DetailBookModelTest, MixedChangesKeepRowsAndNoticesInStep)
     ASSERT_EQ(photoIds(model), (QList<qint64>{staying, leaving, open}));
 
     struct Step {
-        const char* what;
+        const char* what = nullptr;
         QList<std::pair<qint64, qint64>> takenAt; // photo, new time
         QList<qint64> pages;
     };

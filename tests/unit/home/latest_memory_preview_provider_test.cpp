@@ -77,7 +77,7 @@ TEST(LatestMemoryPreviewFormat, DateIsYearMonthDayZeroFilled)
 {
     const struct {
         QDate day;
-        const char* text;
+        const char* text = nullptr;
     } cases[] = {
         {QDate(2024, 3, 5), "2024年03月05日"},
         {QDate(2023, 12, 31), "2023年12月31日"},
@@ -91,8 +91,8 @@ TEST(LatestMemoryPreviewFormat, AspectRatioFollowsRotationAndFallsBackToFourThre
 {
     const struct {
         std::optional<qint64> width, height;
-        qint64 rotation;
-        double ratio;
+        qint64 rotation = 0;
+        double ratio = 0;
     } cases[] = {
         {4000, 3000, 0, 4000.0 / 3000.0},
         {4000, 3000, 90, 0.75},

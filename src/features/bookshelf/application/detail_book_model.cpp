@@ -66,13 +66,14 @@ void DetailBookModel::setLocation(const QString& location)
 
 void DetailBookModel::open()
 {
-    if (m_preference && !m_preference->layout())
+    if (m_preference && !m_preference->layout()) {
         fireAndForget("detail layout preference", [preference = m_preference]() -> QCoro::Task<> {
             if (preference) {
                 auto job = preference->load();
                 co_await job;
             }
         });
+    }
     m_scope = detailScopeFromLocation(m_location);
     if (!m_scope) {
         setStatus(NotFound);
