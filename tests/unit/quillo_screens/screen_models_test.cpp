@@ -112,9 +112,13 @@ TEST_F(ScreenModelsTest, UnreadablePickShowsTheErrorAndPickingAgainOpensThePicke
     wire(model);
     QSignalSpy ready(&model, &PhotoPickerModel::photoReady);
     QSignalSpy closed(&model, &PhotoPickerModel::closeRequested);
+    // The read may finish inside pick() when the file is tiny: record what
+    // each change said instead of reading the state right after the call.
+    bool sawRunning = false;
+    QObject::connect(&model, &PhotoPickerModel::changed, [&] { sawRunning = sawRunning || model.running(); });
     model.pick();
-    EXPECT_TRUE(model.running());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.running(); }));
+    EXPECT_TRUE(sawRunning);
     EXPECT_TRUE(model.failed());
     EXPECT_EQ(
         model.failureMessage(), QStringLiteral("この画像は読み込めませんでした。\n別の画像を選び直してください。"));
