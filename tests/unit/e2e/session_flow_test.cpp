@@ -5,6 +5,7 @@
 #include "support/photo_files.h"
 #include "support/test_async.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 #include <QQmlEngine>
@@ -392,6 +393,9 @@ TEST(SessionFlow, StagesPassedInQuickSuccessionDoNotPileUp)
     qsizetype mostAlive = 0;
     for (int shown = 1; shown < 12; ++shown) {
         app.settle(120); // well inside the 420 ms change
+        // A stage already let go may wait for its deferred delete on a busy
+        // machine; only the ones still held count.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         collect(app.window()->contentItem());
         mostAlive = std::max(mostAlive,
             qsizetype(std::count_if(stages.begin(), stages.end(), [](const auto& s) { return !s.isNull(); })));
