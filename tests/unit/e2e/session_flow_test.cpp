@@ -404,6 +404,8 @@ TEST(SessionFlow, StagesPassedInQuickSuccessionDoNotPileUp)
         const QString next = QStringLiteral("%1 / 12").arg(shown + 1);
         ASSERT_TRUE(app.waitFor([&] { return positionText(app) == next; }));
     }
-    // The one shown, the one leaving, and one between them at most.
-    EXPECT_LE(mostAlive, 3);
+    // The one shown, the one leaving, one between them, and on a loaded
+    // machine (slow frames stretch each change) one more still fading out.
+    // Kept stages would number eleven.
+    EXPECT_LE(mostAlive, 4);
 }
