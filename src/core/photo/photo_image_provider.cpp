@@ -26,6 +26,7 @@ namespace velmora {
 namespace {
 
 constexpr int kDecodeNice = 5;
+constexpr int kNicest = 19;
 
 bool isHeifPath(const QString& path)
 {
@@ -297,9 +298,10 @@ struct PhotoDecodeHub {
 
 namespace {
 
-// Full decodes run a little below the rest of the app (nice 5, and libheif's
-// tile threads inherit it), so the window and the preview thread go first
-// on a busy machine; they are never starved, only weighted.
+// Full decodes run a little below the rest of the app (5 nicer than the
+// thread that made the pool, and libheif's tile threads inherit it), so the
+// window and the preview thread go first on a busy machine, also when the
+// whole app was started with nice; they are never starved, only weighted.
 void weighDecodeThreadLower()
 {
     thread_local bool done = false;
@@ -307,8 +309,7 @@ void weighDecodeThreadLower()
         return;
     done = true;
     const int current = getpriority(PRIO_PROCESS, pid_t(gettid()));
-    if (current < kDecodeNice)
-        (void)setpriority(PRIO_PROCESS, id_t(gettid()), kDecodeNice);
+    (void)setpriority(PRIO_PROCESS, id_t(gettid()), std::min(current + kDecodeNice, kNicest));
 }
 
 class DecodeJob : public QRunnable {

@@ -10,6 +10,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -322,12 +323,14 @@ TEST(PhotoPrefetch, DecodesRunBelowTheWindow)
 {
     QTemporaryDir dir;
     const QString a = bigJpeg(dir, QStringLiteral("a.jpg"));
+    // Relative to the window's thread: the app may itself run under nice.
+    const int window = getpriority(PRIO_PROCESS, id_t(gettid()));
     PhotoImageProvider provider(PhotoImageCache::kMaxBytes, {}, 1);
     std::atomic<int> nice{-100};
     provider.setDecodeHook([&nice](const QString&) { nice = getpriority(PRIO_PROCESS, id_t(gettid())); });
     EXPECT_EQ(request(provider, a, QSize(400, 400)).size(), QSize(400, 300));
-    EXPECT_GE(nice.load(), 5);
-    EXPECT_LT(getpriority(PRIO_PROCESS, id_t(gettid())), 5);
+    EXPECT_EQ(nice.load(), std::min(window + 5, 19));
+    EXPECT_EQ(getpriority(PRIO_PROCESS, id_t(gettid())), window);
 }
 
 // The decoded-photo cache is sized for the screen: a few photos at display size.
