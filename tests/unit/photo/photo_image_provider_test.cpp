@@ -338,7 +338,7 @@ TEST(PhotoImageCacheBudget, FollowsTheScreenWithinItsBounds)
 {
     const struct {
         QSize pixels;
-        qsizetype expected;
+        qsizetype expected = 0;
     } cases[] = {
         {{1200, 800}, velmora::PhotoImageCache::kMinBytes},
         {{2560, 1440}, qsizetype(2560) * 1440 * 4 * 6},
