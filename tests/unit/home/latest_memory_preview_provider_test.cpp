@@ -1,7 +1,7 @@
 #include "core/database/app_database.h"
 #include "core/database/daos/meaning_dao.h"
 #include "core/presentation/app_photo_source.h"
-#include "features/home/application/latest_memory_preview_provider.h"
+#include "features/home/presentation/latest_memory_preview_provider.h"
 #include "support/test_async.h"
 
 #include <QSignalSpy>

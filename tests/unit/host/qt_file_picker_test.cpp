@@ -1,6 +1,6 @@
 #include "app/app_ui.h"
 #include "core/database/app_database.h"
-#include "features/settings/application/settings_export_service.h"
+#include "features/settings/data/settings_export_service.h"
 #include "platform/qt_file_picker.h"
 #include "support/temp_files.h"
 #include "support/test_async.h"

@@ -1,5 +1,5 @@
 #include "core/platform/browser_launcher.h"
-#include "features/settings/application/settings_page_model.h"
+#include "features/settings/presentation/settings_page_model.h"
 #include "support/database_fixture.h"
 #include "support/fake_platform.h"
 

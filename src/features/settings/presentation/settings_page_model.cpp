@@ -1,4 +1,4 @@
-#include "features/settings/application/settings_page_model.h"
+#include "features/settings/presentation/settings_page_model.h"
 
 #include "core/config/app_config.h"
 #include "core/config/detail_layout_preference.h"
@@ -10,8 +10,8 @@
 #include "core/platform/platform_registry.h"
 #include "core/relink/relink_folder_chooser.h"
 #include "core/utils/fire_and_forget.h"
-#include "features/settings/application/settings_export_service.h"
-#include "features/settings/application/settings_stats.h"
+#include "features/settings/data/settings_export_service.h"
+#include "features/settings/data/settings_stats.h"
 
 #include <QQmlEngine>
 #include <QUrl>
