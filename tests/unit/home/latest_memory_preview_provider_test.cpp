@@ -71,6 +71,8 @@ TEST_F(LatestMemoryPreviewTest, FollowsTheNewestMeaningAndItsMood)
     EXPECT_FALSE(preview.hasMood);
     EXPECT_EQ(preview.dateText, LatestMemoryPreviewProvider::dateText(QDateTime::currentDateTime()));
     EXPECT_DOUBLE_EQ(preview.aspectRatio, 4.0 / 3.0);
+    // The name read out for the preview carries its date.
+    EXPECT_EQ(preview.accessibleName(), QStringLiteral("最近綴った記憶 ") + preview.dateText);
 }
 
 TEST(LatestMemoryPreviewFormat, DateIsYearMonthDayZeroFilled)

@@ -18,7 +18,7 @@ Rectangle {
     signal openSettings()
     signal relink()
 
-    readonly property var layout: PhotoGeometry.missingLayout(width, height, AppFonts.textScale)
+    readonly property missingPhotoLayout layout: PhotoGeometry.missingLayout(width, height, AppFonts.textScale)
     readonly property bool roomy: layout.roomy
     readonly property bool titled: layout.titled
 

@@ -18,7 +18,7 @@ Item {
     implicitWidth: column.width
     implicitHeight: column.height
     Accessible.role: Accessible.Button
-    Accessible.name: "最近綴った記憶 " + preview.dateText
+    Accessible.name: root.preview.accessibleName
     Accessible.onPressAction: root.openRequested()
     activeFocusOnTab: true
 

@@ -20,6 +20,8 @@ struct HomePreviewValue {
     Q_PROPERTY(bool hasMood MEMBER hasMood)
     Q_PROPERTY(QString dateText MEMBER dateText)
     Q_PROPERTY(QString body MEMBER body)
+    // What assistive technology says for the preview: its heading and date.
+    Q_PROPERTY(QString accessibleName READ accessibleName)
 
 public:
     qint64 photoId = 0;
@@ -29,6 +31,7 @@ public:
     bool hasMood = false; // one of the ten moods
     QString dateText; // of the meaning, "2024年03月05日"
     QString body;
+    [[nodiscard]] QString accessibleName() const { return QStringLiteral("最近綴った記憶 ") + dateText; }
     friend bool operator==(const HomePreviewValue&, const HomePreviewValue&) = default;
 };
 
