@@ -82,7 +82,7 @@ QtObject {
                     properties: { helpContent: helpContent },
                     backgroundColor: Theme.sheetBackground,
                     barrierColor: Theme.helpBarrier,
-                    barrierLabel: "説明を閉じる",
+                    barrierLabel: CommonTexts.closeHelp,
                     showDesktopCloseButton: true,
                     desktopConstraints: {
                         maxWidth: 480,

@@ -34,7 +34,7 @@ ToolBar {
             height: parent.height
             iconName: "arrow_back"
             iconSize: AppDimensions.appBarIconSize
-            accessibleName: "戻る"
+            accessibleName: CommonTexts.back
             onClicked: root.backRequested()
         }
 

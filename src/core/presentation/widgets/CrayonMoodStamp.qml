@@ -18,7 +18,7 @@ Item {
     implicitHeight: 120
     rotation: rotationRadians * 180 / Math.PI
     Accessible.role: Accessible.Graphic
-    Accessible.name: root.label + "の気持ちスタンプ"
+    Accessible.name: CommonTexts.moodStampName(root.label)
 
     SoftShadow {
         visible: root.backdrop > 0

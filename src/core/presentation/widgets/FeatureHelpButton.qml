@@ -12,7 +12,7 @@ Item {
     width: iconSize + 17
     height: width
     Accessible.role: Accessible.Button
-    Accessible.name: "使い方"
+    Accessible.name: CommonTexts.help
     Accessible.onPressAction: root.activated()
     activeFocusOnTab: true
 

@@ -35,7 +35,7 @@ Item {
         AppButton {
             objectName: "loadErrorRetry"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "再試行"
+            text: CommonTexts.retry
             onClicked: root.retry()
         }
     }

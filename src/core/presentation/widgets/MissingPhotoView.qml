@@ -72,7 +72,7 @@ Rectangle {
             Text {
                 visible: root.roomy
                 width: parent.width
-                text: LineTails.keep("綴った言葉は残っています。")
+                text: LineTails.keep(CommonTexts.wordsRemain)
                 font: AppFonts.body(12)
                 color: Theme.brownText
                 wrapMode: Text.Wrap
@@ -86,7 +86,7 @@ Rectangle {
                 visible: root.roomy && root.reloadable && !root.restricted
                 variant: "outlined"
                 iconName: "refresh"
-                text: "もう一度読み込む"
+                text: CommonTexts.reload
                 textSize: 12
                 onClicked: root.reload()
             }
@@ -110,7 +110,7 @@ Rectangle {
                 visible: root.roomy && root.showSettingsAction
                 variant: "outlined"
                 iconName: "settings"
-                text: "設定を開く"
+                text: CommonTexts.openSettings
                 textSize: 12
                 onClicked: root.openSettings()
             }

@@ -72,7 +72,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "close"
                 iconSize: 22
-                accessibleName: "閉じる"
+                accessibleName: CommonTexts.close
                 onClicked: root.closeWith(undefined)
             }
         }

@@ -37,7 +37,7 @@ Item {
             Item { width: 1; height: 20 }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "最近綴った記憶"
+                text: HomeTexts.recentMemory
                 font: AppFonts.title(AppDimensions.captionTextSize, 600)
                 color: Theme.mutedText
             }

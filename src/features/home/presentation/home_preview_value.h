@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/presentation/app_photo_source.h"
+#include "features/home/presentation/home_texts.h"
 
 #include <QObject>
 #include <QString>
@@ -31,7 +32,7 @@ public:
     bool hasMood = false; // one of the ten moods
     QString dateText; // of the meaning, "2024年03月05日"
     QString body;
-    [[nodiscard]] QString accessibleName() const { return QStringLiteral("最近綴った記憶 ") + dateText; }
+    [[nodiscard]] QString accessibleName() const { return HomeTexts::recentMemory() + QLatin1Char(' ') + dateText; }
     friend bool operator==(const HomePreviewValue&, const HomePreviewValue&) = default;
 };
 
