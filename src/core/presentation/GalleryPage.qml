@@ -72,7 +72,7 @@ Page {
                     KeyHintBadge { label: "Enter"; anchors.verticalCenter: parent.verticalCenter }
                     Rectangle {
                         width: badge.implicitWidth + 16; height: 36; radius: 8; color: Theme.darkText
-                        KeyHintBadge { id: badge; anchors.centerIn: parent; label: "Space"; onDark: true }
+                        KeyHintBadge { id: badge; anchors.centerIn: parent; label: "Space"; darkSurface: true }
                     }
                 }
             }

@@ -41,7 +41,7 @@ Item {
     Image {
         anchors.fill: parent
         source: Theme.tinted(MoodStamps.ringSource, root.ink)
-        sourceSize: Qt.size(Math.ceil(root.width * 1.5), Math.ceil(root.height * 1.5))
+        sourceSize: Theme.pixelSize(Math.ceil(root.width * 1.5), Math.ceil(root.height * 1.5))
         opacity: root.ringOpacity
         smooth: true
     }

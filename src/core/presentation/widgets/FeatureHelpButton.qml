@@ -32,7 +32,7 @@ Item {
         anchors.centerIn: parent
         width: root.iconSize
         height: root.iconSize
-        sourceSize: Qt.size(root.iconSize * 2, root.iconSize * 2)
+        sourceSize: Theme.pixelSize(root.iconSize * 2, root.iconSize * 2)
         source: Theme.icon("help", Theme.brownText)
     }
     MouseArea {

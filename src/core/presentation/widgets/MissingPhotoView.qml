@@ -43,7 +43,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: root.roomy ? 36 : 28
                 height: width
-                sourceSize: Qt.size(width * 2, height * 2)
+                sourceSize: Theme.pixelSize(width * 2, height * 2)
                 source: Theme.icon("image", Theme.mutedText)
             }
             Item { width: 1; height: 8; visible: root.titled }

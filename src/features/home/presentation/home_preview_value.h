@@ -14,7 +14,8 @@ namespace velmora {
 struct HomePreviewValue {
     Q_GADGET
     QML_VALUE_TYPE(homePreview)
-    Q_PROPERTY(qint64 photoId MEMBER photoId)
+    // A number to QML, as every id there (exact below 2^53).
+    Q_PROPERTY(double photoId READ photoIdNumber)
     Q_PROPERTY(velmora::AppPhotoSource source MEMBER source)
     Q_PROPERTY(qreal aspectRatio MEMBER aspectRatio)
     Q_PROPERTY(QString moodKey MEMBER moodKey)
@@ -26,6 +27,7 @@ struct HomePreviewValue {
 
 public:
     qint64 photoId = 0;
+    [[nodiscard]] double photoIdNumber() const { return double(photoId); }
     AppPhotoSource source;
     qreal aspectRatio = 4.0 / 3.0; // shown width / height
     QString moodKey; // as stored; "" for none

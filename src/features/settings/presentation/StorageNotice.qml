@@ -18,7 +18,7 @@ Rectangle {
         y: 17
         width: 20
         height: 20
-        sourceSize: Qt.size(40, 40)
+        sourceSize: Theme.pixelSize(40, 40)
         source: Theme.icon("info", Theme.gold)
     }
     Text {
