@@ -236,10 +236,11 @@ TEST(QtFilePicker, OwnDialogIsInJapanese)
     EXPECT_NE(dialog->labelText(QFileDialog::LookIn), QStringLiteral("Look in:"));
     const auto* box = dialog->findChild<QDialogButtonBox*>();
     ASSERT_NE(box, nullptr);
-    for (QAbstractButton* button : box->buttons())
+    for (QAbstractButton* button : box->buttons()) {
         EXPECT_FALSE(
             button->text().contains(QLatin1String("Cancel")) || button->text().contains(QLatin1String("Choose")))
             << qPrintable(button->text());
+    }
     dialog->reject();
     QTest::qWait(200);
     EXPECT_EQ(caller.resumed, 1);

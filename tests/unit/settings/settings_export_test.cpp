@@ -18,9 +18,9 @@ using namespace velmora::testing;
 TEST(ExportTargetPath, KeepsJsonNamesAndNumbersTakenOnes)
 {
     struct Case {
-        const char* chosen;
+        const char* chosen = nullptr;
         QSet<QString> taken;
-        const char* expected;
+        const char* expected = nullptr;
     };
     const Case cases[] = {
         {"/d/backup", {}, "/d/backup.json"},
