@@ -109,7 +109,7 @@ Item {
     }
     function checkSize() {
         if (armed && (width !== shownSize.width || height !== shownSize.height))
-            Qt.callLater(session.dismiss)
+            session.dismissLater()
     }
     onWidthChanged: checkSize()
     onHeightChanged: checkSize()
