@@ -60,17 +60,24 @@ Item {
         }
     }
 
-    // Ctrl+Q closes the app from any screen, as desktop apps do.
+    // Ctrl+Q (the standard quit key here) closes the app from any screen, as desktop apps do.
     Shortcut {
-        sequences: [StandardKey.Quit]
+        sequence: "Ctrl+Q"
         context: Qt.ApplicationShortcut
         onActivated: Qt.quit()
+    }
+
+    // The window's overlay; the root itself outside a window.
+    function notificationParent(): Item {
+        if (root.Overlay.overlay)
+            return root.Overlay.overlay
+        return root
     }
 
     // The one top notification, above every routed page and every open panel
     // (an editor's save error shows over the editor); it never takes a click.
     NotificationLayer {
-        parent: root.Overlay.overlay ?? root
+        parent: root.notificationParent()
         anchors.fill: parent
         z: 1000
     }

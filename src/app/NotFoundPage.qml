@@ -14,7 +14,7 @@ Page {
 
     Text {
         anchors.centerIn: parent
-        text: "ページが見つかりませんでした"
+        text: AppTexts.notFound
         font: AppFonts.body(16)
         color: Theme.inkText
     }

@@ -28,7 +28,7 @@ Rectangle {
         Text {
             objectName: "storeUpgradeTitle"
             width: parent.width
-            text: "日記を新しいバージョンに合わせています"
+            text: AppTexts.upgradingTitle
             font: AppFonts.title(20, 700)
             color: Theme.darkText
             wrapMode: Text.Wrap
@@ -38,7 +38,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: "書いた言葉はそのまま残ります。日記が大きいと少し時間がかかります。終わるまでお待ちください。"
+            text: AppTexts.upgradingBody
             font: AppFonts.body(15)
             color: Theme.brownText
             wrapMode: Text.Wrap

@@ -180,6 +180,14 @@ TestCase {
         compare(findChild(layer, "notificationBackground").color, Theme.notificationErrorBackground)
     }
 
+    function test_savedCardShowsTheNotificationsMessage() {
+        const scene = createTemporaryObject(buttonUnderNotification, testCase)
+        AppModals.showSavedMemoryCard(scene, "3つ目の記憶を綴じた")
+        tryVerify(() => findChild(scene, "savedMemoryCard") !== null)
+        compare(findChild(scene, "savedMemoryCard").message, "3つ目の記憶を綴じた")
+        TopNotification.dismiss()
+    }
+
     function test_highlightNotShownWithoutControl() {
         let result = ""
         AppModals.showHelpHighlight(testCase, "memoryListMoodTab").then(r => { result = r })

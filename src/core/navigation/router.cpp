@@ -30,14 +30,21 @@ QVariantMap queryMap(const QMap<QString, QString>& query)
     return map;
 }
 
-QVariantMap entryToMap(const Router::Entry& e)
+RouteEntryValue entryValue(const Router::Entry& e)
 {
-    return QVariantMap{{QStringLiteral("location"), e.match.location}, {QStringLiteral("path"), e.match.path},
-        {QStringLiteral("pattern"), e.match.pattern}, {QStringLiteral("screen"), e.match.screen},
-        {QStringLiteral("page"), e.match.page}, {QStringLiteral("params"), e.match.params},
-        {QStringLiteral("query"), queryMap(e.match.query)}, {QStringLiteral("extra"), e.extra},
-        {QStringLiteral("key"), e.key}, {QStringLiteral("autoReconcile"), e.match.autoReconcile},
-        {QStringLiteral("reconcileAfterFirstFrame"), e.match.reconcileAfterFirstFrame}};
+    RouteEntryValue v;
+    v.location = e.match.location;
+    v.path = e.match.path;
+    v.pattern = e.match.pattern;
+    v.screen = e.match.screen;
+    v.page = e.match.page;
+    v.params = e.match.params;
+    v.query = queryMap(e.match.query);
+    v.extra = e.extra;
+    v.key = double(e.key);
+    v.autoReconcile = e.match.autoReconcile;
+    v.reconcileAfterFirstFrame = e.match.reconcileAfterFirstFrame;
+    return v;
 }
 
 QString fillPattern(const QString& pattern, const QVariantMap& params)
@@ -137,16 +144,17 @@ QString Router::currentLocation() const
     return m_stack.isEmpty() ? QString() : m_stack.last().match.location;
 }
 
-QVariantMap Router::top() const
+RouteEntryValue Router::top() const
 {
-    return m_stack.isEmpty() ? QVariantMap() : entryToMap(m_stack.last());
+    return m_stack.isEmpty() ? RouteEntryValue() : entryValue(m_stack.last());
 }
 
-QVariantList Router::entries() const
+QList<RouteEntryValue> Router::entries() const
 {
-    QVariantList list;
+    QList<RouteEntryValue> list;
+    list.reserve(m_stack.size());
     for (const Entry& e : m_stack)
-        list.append(entryToMap(e));
+        list.append(entryValue(e));
     return list;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/navigation/route_entry_value.h"
 #include "core/navigation/route_matching.h"
 
 #include <QObject>
@@ -48,9 +49,10 @@ public:
     [[nodiscard]] const QList<Entry>& stack() const { return m_stack; }
     [[nodiscard]] QString currentLocation() const;
     [[nodiscard]] int depth() const { return int(m_stack.size()); }
-    // The stack for the view: maps with location, screen, page, params, query, extra, key.
-    Q_INVOKABLE QVariantList entries() const;
-    Q_INVOKABLE QVariantMap top() const;
+    // The stack for the view, bottom first.
+    Q_INVOKABLE QList<velmora::RouteEntryValue> entries() const;
+    // The shown page; the default value for an empty stack.
+    Q_INVOKABLE velmora::RouteEntryValue top() const;
 
 Q_SIGNALS:
     // operation: "push", "pop" or "replace".

@@ -82,7 +82,7 @@ QtObject {
                     properties: { helpContent: helpContent },
                     backgroundColor: Theme.sheetBackground,
                     barrierColor: Theme.helpBarrier,
-                    barrierLabel: "説明を閉じる",
+                    barrierLabel: CommonTexts.closeHelp,
                     showDesktopCloseButton: true,
                     desktopConstraints: {
                         maxWidth: 480,
@@ -110,7 +110,7 @@ QtObject {
     // The saved-memory card through the top notification, for 2,200 ms.
     function showSavedMemoryCard(context, message) {
         root.ensureComponents()
-        TopNotification.showContent(message, root.savedCardComponent, { message: message })
+        TopNotification.showContent(message, root.savedCardComponent)
     }
 
     function isShown(context) {

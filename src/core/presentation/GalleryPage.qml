@@ -11,7 +11,7 @@ Page {
 
     background: Rectangle { color: Theme.pageBackground }
     header: RouteAppBar {
-        title: "ギャラリー"
+        title: GalleryTexts.title
         actions: [
             FeatureHelpButton {
                 objectName: "galleryHelp"
@@ -54,38 +54,38 @@ Page {
             spacing: 10
 
             Tile {
-                caption: "ボタン"
+                caption: GalleryTexts.buttons
                 Row {
                     spacing: 8
-                    AppButton { text: "再試行" }
-                    AppButton { variant: "outlined"; iconName: "refresh"; text: "もう一度読み込む"; textSize: 12 }
-                    AppButton { variant: "text"; text: "キャンセル" }
-                    AppButton { text: "無効"; enabled: false }
+                    AppButton { text: CommonTexts.retry }
+                    AppButton { variant: "outlined"; iconName: "refresh"; text: CommonTexts.reload; textSize: 12 }
+                    AppButton { variant: "text"; text: GalleryTexts.cancelSample }
+                    AppButton { text: GalleryTexts.disabledSample; enabled: false }
                 }
             }
             Tile {
-                caption: "ヘルプ・キー"
+                caption: GalleryTexts.helpAndKeys
                 Row {
                     spacing: 8
                     FeatureHelpButton { iconSize: 24 }
-                    AppIconButton { iconName: "close"; accessibleName: "閉じる" }
+                    AppIconButton { iconName: "close"; accessibleName: CommonTexts.close }
                     KeyHintBadge { label: "Enter"; anchors.verticalCenter: parent.verticalCenter }
                     Rectangle {
                         width: badge.implicitWidth + 16; height: 36; radius: 8; color: Theme.darkText
-                        KeyHintBadge { id: badge; anchors.centerIn: parent; label: "Space"; onDark: true }
+                        KeyHintBadge { id: badge; anchors.centerIn: parent; label: "Space"; darkSurface: true }
                     }
                 }
             }
             Tile {
-                caption: "通知"
+                caption: GalleryTexts.notifications
                 Row {
                     spacing: 8
-                    NotificationBubble { message: "保存しました"; maxWidth: 300 }
-                    NotificationBubble { message: "保存に失敗しました"; isError: true; maxWidth: 300 }
+                    NotificationBubble { message: GalleryTexts.savedSample; maxWidth: 300 }
+                    NotificationBubble { message: GalleryTexts.saveFailedSample; isError: true; maxWidth: 300 }
                 }
             }
             Tile {
-                caption: "ヘルプカード"
+                caption: GalleryTexts.helpCards
                 Row {
                     spacing: 8
                     HelpHighlightable {
@@ -106,21 +106,21 @@ Page {
                 }
             }
             Tile {
-                caption: "読み込みエラー"
+                caption: GalleryTexts.loadError
                 Rectangle {
                     width: 260; height: 110; color: "transparent"; border.color: Theme.cardBorder; radius: 8
                     LoadErrorView { anchors.fill: parent; padding: 12 }
                 }
             }
             Tile {
-                caption: "保存カード"
+                caption: GalleryTexts.savedCard
                 Item {
                     width: saved.width * 0.5; height: saved.height * 0.5
-                    SavedMemoryCard { id: saved; message: "3つ目の記憶を綴じた"; scale: 0.5; transformOrigin: Item.TopLeft }
+                    SavedMemoryCard { id: saved; message: GalleryTexts.savedCardSample; scale: 0.5; transformOrigin: Item.TopLeft }
                 }
             }
             Tile {
-                caption: "気持ちチップ"
+                caption: GalleryTexts.moodChips
                 Row {
                     spacing: 0
                     Repeater {
@@ -135,7 +135,7 @@ Page {
                 }
             }
             Tile {
-                caption: "クレヨンスタンプ"
+                caption: GalleryTexts.crayonStamps
                 Row {
                     spacing: 6
                     CrayonMoodStamp { moodKey: "like"; width: 135; height: 90; backdrop: 1 }
@@ -145,7 +145,7 @@ Page {
                 }
             }
             Tile {
-                caption: "着地したスタンプ"
+                caption: GalleryTexts.landedStamp
                 Item {
                     width: 250; height: 150
                     FakePhoto { id: restPhoto; x: 60; width: 170; height: 95 }
@@ -159,7 +159,7 @@ Page {
                 }
             }
             Tile {
-                caption: "写真が出せないとき"
+                caption: GalleryTexts.missingPhoto
                 Row {
                     spacing: 8
                     MissingPhotoView { width: 90; height: 90 }
@@ -169,7 +169,7 @@ Page {
                 }
             }
             Tile {
-                caption: "写真枠"
+                caption: GalleryTexts.photoFrames
                 Row {
                     spacing: 8
                     PhotoDisplayFrame { frameWidth: 180; aspectRatio: 3; maxHeight: 90; minHeight: 60; cornerRadius: 12; FakePhoto { anchors.fill: parent } }
@@ -178,7 +178,7 @@ Page {
                 }
             }
             Tile {
-                caption: "本の素材"
+                caption: GalleryTexts.bookSurfaces
                 Row {
                     spacing: 8
                     BookSkinSurface { kind: "shelf"; width: 150; height: 24; colorTop: "#B88A5E"; anchors.bottom: parent.bottom }
@@ -192,17 +192,17 @@ Page {
                 }
             }
             Tile {
-                caption: "棚の見出し・年"
+                caption: GalleryTexts.shelfHeadings
                 Row {
                     spacing: 12
                     Column {
                         spacing: 6
                         ShelfYearLabel { year: 2024; fontSize: 18 }
-                        ShelfSectionLabel { text: "気持ちで読む"; fontSize: 16 }
+                        ShelfSectionLabel { text: GalleryTexts.moodShelfSample; fontSize: 16 }
                         TapRipple {
                             borderRadius: 10
                             Rectangle { width: 150; height: 40; radius: 10; color: Theme.wash(0.6)
-                                Text { anchors.centerIn: parent; text: "押してみる"; font: AppFonts.body(13); color: Theme.brownText } }
+                                Text { anchors.centerIn: parent; text: GalleryTexts.pressSample; font: AppFonts.body(13); color: Theme.brownText } }
                         }
                     }
                     YearJumpShelf {

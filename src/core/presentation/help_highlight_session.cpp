@@ -68,6 +68,11 @@ void HelpHighlightSession::pressAt(qreal x, qreal y)
     finish(hole().contains(QPointF(x, y)) ? HelpHighlightResult::actedOnTarget : HelpHighlightResult::dismissed);
 }
 
+void HelpHighlightSession::dismissLater()
+{
+    QMetaObject::invokeMethod(this, &HelpHighlightSession::dismiss, Qt::QueuedConnection);
+}
+
 void HelpHighlightSession::finish(HelpHighlightResult result)
 {
     if (m_ended)

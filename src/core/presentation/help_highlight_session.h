@@ -45,6 +45,8 @@ public:
     // A press on the hole acts on the control; elsewhere it dismisses.
     Q_INVOKABLE void pressAt(qreal x, qreal y);
     Q_INVOKABLE void dismiss() { finish(HelpHighlightResult::dismissed); }
+    // dismiss() once the event loop turns; dropped if this goes first.
+    Q_INVOKABLE void dismissLater();
     Q_INVOKABLE void actOnTarget() { finish(HelpHighlightResult::actedOnTarget); }
     void finish(HelpHighlightResult result);
 

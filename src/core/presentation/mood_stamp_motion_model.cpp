@@ -150,6 +150,11 @@ void MoodStampMotionModel::attached()
         jumpToRest();
 }
 
+void MoodStampMotionModel::attachLater()
+{
+    QMetaObject::invokeMethod(this, &MoodStampMotionModel::attached, Qt::QueuedConnection);
+}
+
 void MoodStampMotionModel::scheduleSettle()
 {
     if (!m_attached || m_settlePending)

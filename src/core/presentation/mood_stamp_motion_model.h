@@ -97,6 +97,8 @@ public:
 
     // Called once after the view's first frame.
     Q_INVOKABLE void attached();
+    // attached() once the event loop turns (the view calls this when it is made); dropped if this goes first.
+    Q_INVOKABLE void attachLater();
     // Applies the pending input changes at once (normally on the next turn of the event loop).
     Q_INVOKABLE void settle();
 

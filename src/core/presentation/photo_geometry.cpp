@@ -156,7 +156,7 @@ QVariant PhotoGeometry::containDecodeLogicalSize(qreal boxWidth, qreal boxHeight
     return sizeOrNull(velmora::containDecodeLogicalSize({boxWidth, boxHeight}, optionalNumber(aspectRatio)));
 }
 
-QVariantMap PhotoGeometry::frameLayout(qreal aspectRatio, const QVariant& width, const QVariant& height,
+PhotoFrameLayout PhotoGeometry::frameLayout(qreal aspectRatio, const QVariant& width, const QVariant& height,
     qreal minHeight, qreal maxHeight, qreal minAspectRatio, const QVariant& maxAspectRatio,
     const QVariant& availableWidth, const QVariant& availableHeight)
 {
@@ -170,16 +170,12 @@ QVariantMap PhotoGeometry::frameLayout(qreal aspectRatio, const QVariant& width,
     in.maxAspectRatio = optionalNumber(maxAspectRatio);
     in.availableWidth = optionalNumber(availableWidth);
     in.availableHeight = optionalNumber(availableHeight);
-    const auto l = photoFrameLayout(in);
-    return {{QStringLiteral("ratio"), l.ratio}, {QStringLiteral("boxWidth"), l.box.width()},
-        {QStringLiteral("boxHeight"), l.box.height()}, {QStringLiteral("photoWidth"), l.photo.width()},
-        {QStringLiteral("photoHeight"), l.photo.height()}};
+    return photoFrameLayout(in);
 }
 
-QVariantMap PhotoGeometry::missingLayout(qreal width, qreal height, qreal textScale)
+MissingPhotoLayout PhotoGeometry::missingLayout(qreal width, qreal height, qreal textScale)
 {
-    const auto l = missingPhotoLayout(width, height, textScale);
-    return {{QStringLiteral("roomy"), l.roomy}, {QStringLiteral("titled"), l.titled}};
+    return missingPhotoLayout(width, height, textScale);
 }
 
 MissingPhotoCause PhotoGeometry::causeFromName(const QString& cause)

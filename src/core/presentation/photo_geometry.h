@@ -32,10 +32,24 @@ struct PhotoFrameInput {
     std::optional<qreal> availableHeight;
 };
 
+// QML's photoFrameLayout: the frame's box and the photo inside it.
 struct PhotoFrameLayout {
+    Q_GADGET
+    QML_VALUE_TYPE(photoFrameLayout)
+    Q_PROPERTY(qreal ratio MEMBER ratio)
+    Q_PROPERTY(qreal boxWidth READ boxWidth)
+    Q_PROPERTY(qreal boxHeight READ boxHeight)
+    Q_PROPERTY(qreal photoWidth READ photoWidth)
+    Q_PROPERTY(qreal photoHeight READ photoHeight)
+
+public:
     qreal ratio = 1;
     QSizeF box;
     QSizeF photo;
+    [[nodiscard]] qreal boxWidth() const { return box.width(); }
+    [[nodiscard]] qreal boxHeight() const { return box.height(); }
+    [[nodiscard]] qreal photoWidth() const { return photo.width(); }
+    [[nodiscard]] qreal photoHeight() const { return photo.height(); }
 };
 
 [[nodiscard]] PhotoFrameLayout photoFrameLayout(const PhotoFrameInput& in);
@@ -46,7 +60,14 @@ struct PhotoFrameLayout {
 
 enum class MissingPhotoCause { folderMoved, notFound, notLoaded, unreadable };
 
+// QML's missingPhotoLayout: what the missing-photo box has room for.
 struct MissingPhotoLayout {
+    Q_GADGET
+    QML_VALUE_TYPE(missingPhotoLayout)
+    Q_PROPERTY(bool roomy MEMBER roomy)
+    Q_PROPERTY(bool titled MEMBER titled)
+
+public:
     bool roomy = false;
     bool titled = false;
 };
@@ -66,13 +87,11 @@ public:
     // Size or null.
     Q_INVOKABLE static QVariant coverDecodeLogicalSize(qreal boxWidth, qreal boxHeight, const QVariant& aspectRatio);
     Q_INVOKABLE static QVariant containDecodeLogicalSize(qreal boxWidth, qreal boxHeight, const QVariant& aspectRatio);
-    // {ratio, boxWidth, boxHeight, photoWidth, photoHeight}
-    Q_INVOKABLE static QVariantMap frameLayout(qreal aspectRatio, const QVariant& width, const QVariant& height,
-        qreal minHeight, qreal maxHeight, qreal minAspectRatio, const QVariant& maxAspectRatio,
+    Q_INVOKABLE static velmora::PhotoFrameLayout frameLayout(qreal aspectRatio, const QVariant& width,
+        const QVariant& height, qreal minHeight, qreal maxHeight, qreal minAspectRatio, const QVariant& maxAspectRatio,
         const QVariant& availableWidth, const QVariant& availableHeight);
     Q_INVOKABLE static qreal clampFade(qreal fade) { return clampedFade(fade); }
-    // {roomy, titled}
-    Q_INVOKABLE static QVariantMap missingLayout(qreal width, qreal height, qreal textScale);
+    Q_INVOKABLE static velmora::MissingPhotoLayout missingLayout(qreal width, qreal height, qreal textScale);
     // cause: "folderMoved", "notFound", "notLoaded" or "unreadable".
     Q_INVOKABLE static QString missingTitle(const QString& cause, bool restricted);
     Q_INVOKABLE static QString missingDetail(const QString& cause, bool restricted);

@@ -16,12 +16,9 @@ int ShelfGeometry::currentSectionIndex(const QList<qreal>& sectionTops, qreal li
     return current;
 }
 
-int ShelfGeometry::currentSectionIndex(const QVariantList& sectionTops, qreal scrollTop, qreal topPadding)
+int ShelfGeometry::currentSectionIndex(const QList<qreal>& sectionTops, qreal scrollTop, qreal topPadding)
 {
-    QList<qreal> tops;
-    for (const auto& v : sectionTops)
-        tops.append(v.toReal());
-    return currentSectionIndex(tops, scrollTop + topPadding + 1);
+    return currentSectionIndex(sectionTops, scrollTop + topPadding + 1);
 }
 
 qreal ShelfGeometry::bottomRoom(qreal givenBottom, qreal viewportHeight, qreal lastSectionHeight, qreal topPadding)

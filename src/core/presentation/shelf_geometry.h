@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmora {
@@ -24,7 +23,7 @@ public:
 
     // Index of the last section whose top is at or above the line; 0 when none is.
     [[nodiscard]] static int currentSectionIndex(const QList<qreal>& sectionTops, qreal line);
-    Q_INVOKABLE static int currentSectionIndex(const QVariantList& sectionTops, qreal scrollTop, qreal topPadding);
+    Q_INVOKABLE static int currentSectionIndex(const QList<qreal>& sectionTops, qreal scrollTop, qreal topPadding);
     // Room below the last section so that it can be scrolled to the top.
     Q_INVOKABLE static qreal bottomRoom(
         qreal givenBottom, qreal viewportHeight, qreal lastSectionHeight, qreal topPadding);

@@ -4,6 +4,8 @@
 #include <QEasingCurve>
 #include <QObject>
 #include <QPointF>
+#include <QSize>
+#include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmora {
@@ -213,7 +215,6 @@ public:
         return QStringLiteral("image://") + provider + QLatin1Char('/')
             + QString::number(colour.rgba(), 16).rightJustified(8, QLatin1Char('0')) + QLatin1Char('/') + path;
     }
-    // A bundled Material Symbols icon in one colour.
     // White at the given opacity: the frosted fills over photos and paper.
     Q_INVOKABLE static QColor wash(qreal alpha) { return QColor::fromRgbF(1, 1, 1, float(alpha)); }
     // Page and dark ink for colours C++ derives (the same as pageBackground and darkText).
@@ -234,10 +235,13 @@ public:
     // The grey gradient of a passed month's spine (top, bottom); months past 12 wrap.
     Q_INVOKABLE static QColor passedSpineTop(int month) { return QColor::fromRgba(passedSpine(month)[0]); }
     Q_INVOKABLE static QColor passedSpineBottom(int month) { return QColor::fromRgba(passedSpine(month)[1]); }
+    // A bundled Material Symbols icon in one colour.
     Q_INVOKABLE static QString icon(const QString& name, const QColor& colour)
     {
         return tinted(QStringLiteral("Velmora/assets/icons/") + name + QStringLiteral(".svg"), colour);
     }
+    // An Image's sourceSize in whole pixels, each side rounded (Qt.size gives a size of fractions).
+    Q_INVOKABLE static QSize pixelSize(qreal width, qreal height) { return QSizeF(width, height).toSize(); }
 
 Q_SIGNALS:
     void reducedMotionChanged();

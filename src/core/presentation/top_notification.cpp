@@ -14,23 +14,21 @@ TopNotification::TopNotification(QObject* parent)
 
 void TopNotification::show(const QString& message, int durationMs, bool isError)
 {
-    present(message, durationMs, isError, nullptr, {});
+    present(message, durationMs, isError, nullptr);
 }
 
-void TopNotification::showContent(const QString& message, QQmlComponent* content, const QVariantMap& properties)
+void TopNotification::showContent(const QString& message, QQmlComponent* content)
 {
-    present(message, kContentMs, false, content, properties);
+    present(message, kContentMs, false, content);
 }
 
-void TopNotification::present(
-    const QString& message, int durationMs, bool isError, QQmlComponent* content, const QVariantMap& properties)
+void TopNotification::present(const QString& message, int durationMs, bool isError, QQmlComponent* content)
 {
     m_timer.stop();
     m_shown = true;
     m_message = message;
     m_isError = isError;
     m_content = content;
-    m_contentProperties = properties;
     // A missing or bad duration from QML arrives as 0: it would hide the notification at once.
     m_durationMs = durationMs > 0 ? durationMs : (isError ? kDefaultMs : kSuccessMs);
     ++m_serial;
@@ -46,7 +44,6 @@ void TopNotification::dismiss()
         return;
     m_shown = false;
     m_content = nullptr;
-    m_contentProperties.clear();
     Q_EMIT changed();
 }
 

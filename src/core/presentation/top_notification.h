@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QTimer>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmora {
@@ -20,7 +19,6 @@ class TopNotification : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(bool isError READ isError NOTIFY changed)
     Q_PROPERTY(QQmlComponent* content READ content NOTIFY changed)
-    Q_PROPERTY(QVariantMap contentProperties READ contentProperties NOTIFY changed)
     // Grows with every show, so the view restarts its appearance animation.
     Q_PROPERTY(int serial READ serial NOTIFY changed)
     Q_PROPERTY(int durationMs READ durationMs NOTIFY changed)
@@ -35,7 +33,6 @@ public:
     [[nodiscard]] QString message() const { return m_message; }
     [[nodiscard]] bool isError() const { return m_isError; }
     [[nodiscard]] QQmlComponent* content() const { return m_content; }
-    [[nodiscard]] QVariantMap contentProperties() const { return m_contentProperties; }
     [[nodiscard]] int serial() const { return m_serial; }
     [[nodiscard]] int durationMs() const { return m_durationMs; }
     // Time left before the current notification goes (-1 when none).
@@ -43,7 +40,8 @@ public:
 
     Q_INVOKABLE void show(const QString& message, int durationMs = kDefaultMs, bool isError = false);
     // A custom card instead of the bubble, for a fixed 2,200 ms, never in the error style.
-    Q_INVOKABLE void showContent(const QString& message, QQmlComponent* content, const QVariantMap& properties = {});
+    // The card's message property is given the message.
+    Q_INVOKABLE void showContent(const QString& message, QQmlComponent* content);
     Q_INVOKABLE void dismiss();
     // Hands the shown message to assistive technology as an alert from the view.
     Q_INVOKABLE void announceFrom(QObject* view) const;
@@ -54,15 +52,13 @@ Q_SIGNALS:
     void announce(const QString& message);
 
 private:
-    void present(
-        const QString& message, int durationMs, bool isError, QQmlComponent* content, const QVariantMap& properties);
+    void present(const QString& message, int durationMs, bool isError, QQmlComponent* content);
 
     QTimer m_timer;
     bool m_shown = false;
     QString m_message;
     bool m_isError = false;
     QPointer<QQmlComponent> m_content;
-    QVariantMap m_contentProperties;
     int m_serial = 0;
     int m_durationMs = 0;
 };

@@ -1,7 +1,7 @@
 #include "account_rig.h"
 #include "core/account/account_deletion_service.h"
 #include "core/account/sync_coordinator.h"
-#include "features/settings/application/account_deletion_section_model.h"
+#include "features/settings/presentation/account_deletion_section_model.h"
 #include "support/test_async.h"
 
 #include <QCoroTimer>

@@ -212,7 +212,7 @@ bool AppDriver::startFolderSession(const QString& folder)
 
 QString AppDriver::topScreen() const
 {
-    return m_services->router()->top().value(QStringLiteral("screen")).toString();
+    return m_services->router()->top().screen;
 }
 
 } // namespace velmora::testing

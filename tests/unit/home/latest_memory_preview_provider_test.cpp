@@ -1,7 +1,7 @@
 #include "core/database/app_database.h"
 #include "core/database/daos/meaning_dao.h"
 #include "core/presentation/app_photo_source.h"
-#include "features/home/application/latest_memory_preview_provider.h"
+#include "features/home/presentation/latest_memory_preview_provider.h"
 #include "support/test_async.h"
 
 #include <QSignalSpy>
@@ -71,6 +71,8 @@ TEST_F(LatestMemoryPreviewTest, FollowsTheNewestMeaningAndItsMood)
     EXPECT_FALSE(preview.hasMood);
     EXPECT_EQ(preview.dateText, LatestMemoryPreviewProvider::dateText(QDateTime::currentDateTime()));
     EXPECT_DOUBLE_EQ(preview.aspectRatio, 4.0 / 3.0);
+    // The name read out for the preview carries its date.
+    EXPECT_EQ(preview.accessibleName(), QStringLiteral("最近綴った記憶 ") + preview.dateText);
 }
 
 TEST(LatestMemoryPreviewFormat, DateIsYearMonthDayZeroFilled)

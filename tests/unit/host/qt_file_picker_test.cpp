@@ -1,6 +1,6 @@
 #include "app/app_ui.h"
 #include "core/database/app_database.h"
-#include "features/settings/application/settings_export_service.h"
+#include "features/settings/data/settings_export_service.h"
 #include "platform/qt_file_picker.h"
 #include "support/temp_files.h"
 #include "support/test_async.h"
@@ -236,10 +236,11 @@ TEST(QtFilePicker, OwnDialogIsInJapanese)
     EXPECT_NE(dialog->labelText(QFileDialog::LookIn), QStringLiteral("Look in:"));
     const auto* box = dialog->findChild<QDialogButtonBox*>();
     ASSERT_NE(box, nullptr);
-    for (QAbstractButton* button : box->buttons())
+    for (QAbstractButton* button : box->buttons()) {
         EXPECT_FALSE(
             button->text().contains(QLatin1String("Cancel")) || button->text().contains(QLatin1String("Choose")))
             << qPrintable(button->text());
+    }
     dialog->reject();
     QTest::qWait(200);
     EXPECT_EQ(caller.resumed, 1);

@@ -1,5 +1,5 @@
 #include "core/navigation/onboarding_complete_provider.h"
-#include "features/onboarding/application/onboarding_flow.h"
+#include "features/onboarding/presentation/onboarding_flow.h"
 #include "support/fake_platform.h"
 #include "support/test_async.h"
 

@@ -88,6 +88,20 @@ TEST(HelpHighlightSession, PressesAndResizeGiveTheirResultsOnce)
     }
 }
 
+// A resize ends the highlight once the event loop turns (width and height
+// change one after the other), and only once.
+TEST(HelpHighlightSession, DismissLaterEndsOnTheNextTurn)
+{
+    HelpHighlightSession s;
+    QSignalSpy finished(&s, &HelpHighlightSession::finished);
+    s.dismissLater();
+    s.dismissLater();
+    EXPECT_EQ(finished.count(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.at(0).at(0).toString(), QStringLiteral("dismissed"));
+}
+
 TEST(HelpHighlightSession, HoleIsClippedAndPanelsSurroundIt)
 {
     HelpHighlightSession s;

@@ -148,6 +148,20 @@ TEST(MoodStampMotion, ReducedMotionShowsTheStampAtRestAtOnce)
     EXPECT_DOUBLE_EQ(m.stampOpacity(), 1);
 }
 
+// The view asks when it is made; the run starts once the event loop turns.
+TEST(MoodStampMotion, AttachLaterStartsOnTheNextTurn)
+{
+    MoodStampMotionModel m;
+    m.setPhotoWidth(1000);
+    m.setPhotoHeight(600);
+    m.setKey(QStringLiteral("happy"));
+    m.setAnimate(true);
+    m.attachLater();
+    EXPECT_FALSE(m.running());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m.running());
+}
+
 TEST(MoodStampMotion, BindingChangesSettleOnTheNextTurn)
 {
     MoodStampMotionModel m;

@@ -41,10 +41,10 @@ TEST(TopNotification, ContentFormIsNeverAnErrorAndLasts2200ms)
 {
     TopNotification n;
     n.show(QStringLiteral("error"), 3000, true);
-    n.showContent(QStringLiteral("3つ目の記憶を綴じた"), nullptr, {{QStringLiteral("message"), QStringLiteral("x")}});
+    n.showContent(QStringLiteral("3つ目の記憶を綴じた"), nullptr);
     EXPECT_FALSE(n.isError());
     EXPECT_EQ(n.durationMs(), 2200);
-    EXPECT_EQ(n.contentProperties().value(QStringLiteral("message")).toString(), QStringLiteral("x"));
+    EXPECT_EQ(n.message(), QStringLiteral("3つ目の記憶を綴じた"));
 }
 
 TEST(TopNotification, AnnouncesEveryMessageAndDismissClearsAtOnce)

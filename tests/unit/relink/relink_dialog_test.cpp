@@ -1,7 +1,7 @@
 #include "core/relink/photo_relink_service.h"
 #include "core/relink/relink_preparation_task.h"
 #include "core/utils/app_error.h"
-#include "features/settings/application/photo_relink_dialog_model.h"
+#include "features/settings/presentation/photo_relink_dialog_model.h"
 #include "support/database_fixture.h"
 #include "support/photo_files.h"
 

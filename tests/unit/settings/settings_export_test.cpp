@@ -1,6 +1,6 @@
 #include "core/database/app_database.h"
 #include "core/database/sql_connection.h"
-#include "features/settings/application/settings_export_service.h"
+#include "features/settings/data/settings_export_service.h"
 #include "support/fake_platform.h"
 #include "support/test_async.h"
 
@@ -18,9 +18,9 @@ using namespace velmora::testing;
 TEST(ExportTargetPath, KeepsJsonNamesAndNumbersTakenOnes)
 {
     struct Case {
-        const char* chosen;
+        const char* chosen = nullptr;
         QSet<QString> taken;
-        const char* expected;
+        const char* expected = nullptr;
     };
     const Case cases[] = {
         {"/d/backup", {}, "/d/backup.json"},

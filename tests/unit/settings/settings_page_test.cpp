@@ -1,5 +1,5 @@
 #include "core/platform/browser_launcher.h"
-#include "features/settings/application/settings_page_model.h"
+#include "features/settings/presentation/settings_page_model.h"
 #include "support/database_fixture.h"
 #include "support/fake_platform.h"
 
@@ -41,6 +41,11 @@ TEST_F(SettingsPageTest, CountsWhatWasWritten)
     EXPECT_EQ(model.meaningCount(), 3);
     EXPECT_EQ(model.passedCount(), 1);
     EXPECT_EQ(model.appVersion(), QStringLiteral("9.9.9"));
+    // The rows show each number with its unit.
+    EXPECT_EQ(model.photoCountText(), QStringLiteral("1 枚"));
+    EXPECT_EQ(model.meaningCountText(), QStringLiteral("3 件"));
+    EXPECT_EQ(model.passedCountText(), QStringLiteral("1 件"));
+    EXPECT_EQ(model.versionText(), QStringLiteral("バージョン 9.9.9"));
     // Nothing stored: pages open as letters.
     EXPECT_EQ(model.defaultLayout(), QStringLiteral("letter"));
     EXPECT_EQ(model.defaultLayoutLabel(), QStringLiteral("日記風"));

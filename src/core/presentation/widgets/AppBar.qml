@@ -17,7 +17,7 @@ ToolBar {
     property Component bottomPart: null
     signal backRequested()
 
-    implicitHeight: AppDimensions.appBarHeight + (bottomLoader.item ? bottomLoader.item.implicitHeight : 0)
+    implicitHeight: AppDimensions.appBarHeight + (bottomLoader.item ? (bottomLoader.item as Item).implicitHeight : 0)
     padding: 0
     background: Rectangle { color: Theme.pageBackground }
 
@@ -34,7 +34,7 @@ ToolBar {
             height: parent.height
             iconName: "arrow_back"
             iconSize: AppDimensions.appBarIconSize
-            accessibleName: "戻る"
+            accessibleName: CommonTexts.back
             onClicked: root.backRequested()
         }
 

@@ -41,7 +41,7 @@ Button {
             anchors.verticalCenter: parent.verticalCenter
             width: root.textSize + 4
             height: width
-            sourceSize: Qt.size(width, height)
+            sourceSize: Theme.pixelSize(width, height)
             source: root.iconName !== "" ? Theme.icon(root.iconName, root.foreground) : ""
         }
         Text {

@@ -37,7 +37,7 @@ Item {
         anchors.centerIn: parent
         width: root.iconSize
         height: root.iconSize
-        sourceSize: Qt.size(root.iconSize * 2, root.iconSize * 2)
+        sourceSize: Theme.pixelSize(root.iconSize * 2, root.iconSize * 2)
         source: root.iconName !== "" ? Theme.icon(root.iconName, root.color) : ""
     }
     // A press puts the tip away until the pointer leaves: what the button

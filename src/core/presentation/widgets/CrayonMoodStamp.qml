@@ -18,7 +18,7 @@ Item {
     implicitHeight: 120
     rotation: rotationRadians * 180 / Math.PI
     Accessible.role: Accessible.Graphic
-    Accessible.name: root.label + "の気持ちスタンプ"
+    Accessible.name: CommonTexts.moodStampName(root.label)
 
     SoftShadow {
         visible: root.backdrop > 0
@@ -41,7 +41,7 @@ Item {
     Image {
         anchors.fill: parent
         source: Theme.tinted(MoodStamps.ringSource, root.ink)
-        sourceSize: Qt.size(Math.ceil(root.width * 1.5), Math.ceil(root.height * 1.5))
+        sourceSize: Theme.pixelSize(Math.ceil(root.width * 1.5), Math.ceil(root.height * 1.5))
         opacity: root.ringOpacity
         smooth: true
     }

@@ -12,7 +12,7 @@ Item {
     width: iconSize + 17
     height: width
     Accessible.role: Accessible.Button
-    Accessible.name: "使い方"
+    Accessible.name: CommonTexts.help
     Accessible.onPressAction: root.activated()
     activeFocusOnTab: true
 
@@ -32,7 +32,7 @@ Item {
         anchors.centerIn: parent
         width: root.iconSize
         height: root.iconSize
-        sourceSize: Qt.size(root.iconSize * 2, root.iconSize * 2)
+        sourceSize: Theme.pixelSize(root.iconSize * 2, root.iconSize * 2)
         source: Theme.icon("help", Theme.brownText)
     }
     MouseArea {

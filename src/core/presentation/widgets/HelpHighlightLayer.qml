@@ -74,7 +74,7 @@ Item {
         id: ring
         objectName: "help-highlight-ring"
         x: root.hole.x; y: root.hole.y; width: root.hole.width; height: root.hole.height
-        property real t: 0
+        property real t // 0 to 1, run by the animation below
         opacity: session.ringOpacity(t)
 
         SoftShadow {
@@ -109,7 +109,7 @@ Item {
     }
     function checkSize() {
         if (armed && (width !== shownSize.width || height !== shownSize.height))
-            Qt.callLater(session.dismiss)
+            session.dismissLater()
     }
     onWidthChanged: checkSize()
     onHeightChanged: checkSize()

@@ -6,12 +6,13 @@ Rectangle {
     id: root
 
     property string label: ""
-    property bool onDark: false
+    // Drawn on a dark surface.
+    property bool darkSurface: false
 
     implicitWidth: text.implicitWidth + 12
     implicitHeight: text.implicitHeight + 4
     radius: 4
-    color: onDark ? Theme.wash(0.2) : Qt.rgba(Theme.taupe.r, Theme.taupe.g, Theme.taupe.b, 0.5)
+    color: root.darkSurface ? Theme.wash(0.2) : Qt.rgba(Theme.taupe.r, Theme.taupe.g, Theme.taupe.b, 0.5)
     Accessible.ignored: true
 
     Text {
@@ -20,6 +21,6 @@ Rectangle {
         text: root.label
         font.family: "monospace"
         font.pixelSize: AppDimensions.keyHintTextSize
-        color: root.onDark ? Theme.wash(0.8) : Theme.mutedText
+        color: root.darkSurface ? Theme.wash(0.8) : Theme.mutedText
     }
 }

@@ -20,7 +20,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 40
             height: 40
-            sourceSize: Qt.size(80, 80)
+            sourceSize: Theme.pixelSize(80, 80)
             source: root.iconName !== "" ? Theme.icon(root.iconName, Theme.mutedText) : ""
         }
         Text {
@@ -35,7 +35,7 @@ Item {
         AppButton {
             objectName: "loadErrorRetry"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "再試行"
+            text: CommonTexts.retry
             onClicked: root.retry()
         }
     }

@@ -18,7 +18,7 @@ Rectangle {
     signal openSettings()
     signal relink()
 
-    readonly property var layout: PhotoGeometry.missingLayout(width, height, AppFonts.textScale)
+    readonly property missingPhotoLayout layout: PhotoGeometry.missingLayout(width, height, AppFonts.textScale)
     readonly property bool roomy: layout.roomy
     readonly property bool titled: layout.titled
 
@@ -43,7 +43,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: root.roomy ? 36 : 28
                 height: width
-                sourceSize: Qt.size(width * 2, height * 2)
+                sourceSize: Theme.pixelSize(width * 2, height * 2)
                 source: Theme.icon("image", Theme.mutedText)
             }
             Item { width: 1; height: 8; visible: root.titled }
@@ -72,7 +72,7 @@ Rectangle {
             Text {
                 visible: root.roomy
                 width: parent.width
-                text: LineTails.keep("綴った言葉は残っています。")
+                text: LineTails.keep(CommonTexts.wordsRemain)
                 font: AppFonts.body(12)
                 color: Theme.brownText
                 wrapMode: Text.Wrap
@@ -86,7 +86,7 @@ Rectangle {
                 visible: root.roomy && root.reloadable && !root.restricted
                 variant: "outlined"
                 iconName: "refresh"
-                text: "もう一度読み込む"
+                text: CommonTexts.reload
                 textSize: 12
                 onClicked: root.reload()
             }
@@ -110,7 +110,7 @@ Rectangle {
                 visible: root.roomy && root.showSettingsAction
                 variant: "outlined"
                 iconName: "settings"
-                text: "設定を開く"
+                text: CommonTexts.openSettings
                 textSize: 12
                 onClicked: root.openSettings()
             }

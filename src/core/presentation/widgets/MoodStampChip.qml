@@ -74,7 +74,7 @@ Item {
                     anchors.centerIn: parent
                     width: 11
                     height: 11
-                    sourceSize: Qt.size(22, 22)
+                    sourceSize: Theme.pixelSize(22, 22)
                     source: Theme.icon("check", Theme.paperWhite)
                 }
             }

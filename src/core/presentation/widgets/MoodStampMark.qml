@@ -18,7 +18,7 @@ Item {
         readonly property string picture: MoodStamps.stampSource(root.moodKey)
         visible: picture !== ""
         source: picture !== "" ? Theme.tinted(picture, root.color) : ""
-        sourceSize: Qt.size(Math.ceil(root.size * 2), Math.ceil(root.size * 2))
+        sourceSize: Theme.pixelSize(Math.ceil(root.size * 2), Math.ceil(root.size * 2))
         fillMode: Image.PreserveAspectFit
         smooth: true
         mipmap: true

@@ -37,7 +37,7 @@ Item {
         startPoint: root.startPoint
         endPoint: root.endPoint
     }
-    Component.onCompleted: Qt.callLater(motion.attached)
+    Component.onCompleted: motion.attachLater()
 
     CrayonMoodStamp {
         objectName: root.identity + "-" + root.moodKey

@@ -51,11 +51,13 @@ Item {
     Component {
         id: customContent
         Loader {
+            id: customLoader
             sourceComponent: TopNotification.content
-            onLoaded: {
-                const props = TopNotification.contentProperties
-                for (const k in props)
-                    item[k] = props[k]
+            Binding {
+                target: customLoader.item
+                property: "message"
+                value: TopNotification.message
+                when: customLoader.item !== null
             }
         }
     }

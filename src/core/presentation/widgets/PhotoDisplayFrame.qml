@@ -24,8 +24,8 @@ Item {
     property var availableHeight: undefined
     default property alias content: photo.data
 
-    readonly property var frame: PhotoGeometry.frameLayout(aspectRatio, frameWidth, frameHeight, minHeight, maxHeight,
-                                                           minAspectRatio, maxAspectRatio, availableWidth, availableHeight)
+    readonly property photoFrameLayout frame: PhotoGeometry.frameLayout(aspectRatio, frameWidth, frameHeight, minHeight, maxHeight,
+                                                                        minAspectRatio, maxAspectRatio, availableWidth, availableHeight)
     readonly property real photoWidth: frame.photoWidth
     readonly property real photoHeight: frame.photoHeight
 

@@ -20,7 +20,7 @@ Popup {
     // {minWidth, maxWidth, minHeight, maxHeight}
     property var desktopConstraints: ({ minWidth: 0, maxWidth: 480, minHeight: 0, maxHeight: Infinity })
     property var result: undefined
-    readonly property Item contentRoot: built.item
+    readonly property Item contentRoot: built.item as Item
     signal finished(var value)
 
     readonly property PopupFocusReturn focusReturn: PopupFocusReturn { popup: root }
@@ -57,7 +57,9 @@ Popup {
         antialiasing: true
     }
 
-    contentItem: Item {
+    contentItem: root.panel
+    // Made with the popup rather than deferred as contentItem: the ids inside are needed at once.
+    readonly property Item panel: Item {
         clip: true
 
         Item {
@@ -72,7 +74,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "close"
                 iconSize: 22
-                accessibleName: "閉じる"
+                accessibleName: CommonTexts.close
                 onClicked: root.closeWith(undefined)
             }
         }
@@ -84,7 +86,7 @@ Popup {
             anchors.bottom: parent.bottom
             sourceComponent: root.builder
             Component.onCompleted: {
-                if (root.builderUrl.toString() !== "")
+                if (String(root.builderUrl) !== "")
                     setSource(root.builderUrl, root.contentProperties)
             }
             onLoaded: {

@@ -34,7 +34,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18
                 height: 18
-                sourceSize: Qt.size(36, 36)
+                sourceSize: Theme.pixelSize(36, 36)
                 source: Theme.icon("menu_book", Theme.brownText)
             }
             Text {

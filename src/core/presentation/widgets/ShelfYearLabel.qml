@@ -4,5 +4,5 @@ import Velmora
 // A shelf heading for a year ("2024年").
 ShelfSectionLabel {
     property int year: 0
-    text: year + "年"
+    text: CommonTexts.yearLabel(year)
 }

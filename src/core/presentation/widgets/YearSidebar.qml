@@ -43,7 +43,7 @@ Rectangle {
                     height: label.implicitHeight + 36
                     color: current ? Theme.goldLight : (mouse.containsMouse ? Theme.wash(0.35) : "transparent")
                     Accessible.role: Accessible.Button
-                    Accessible.name: modelData + "年"
+                    Accessible.name: CommonTexts.yearLabel(modelData)
                     Accessible.checkable: true
                     Accessible.checked: current
                     Accessible.onPressAction: root.selected(modelData)
@@ -58,7 +58,7 @@ Rectangle {
                         id: label
                         x: 24
                         anchors.verticalCenter: parent.verticalCenter
-                        text: item.modelData + "年"
+                        text: CommonTexts.yearLabel(item.modelData)
                         font: AppFonts.title(root.fontSize, item.current ? 700 : 400)
                         color: item.current ? Theme.brownText : Theme.mutedText
                     }

@@ -19,11 +19,11 @@ Row {
         iconName: "settings"
         iconSize: root.iconSize
         color: Theme.brownText
-        accessibleName: "設定"
+        accessibleName: HomeTexts.settings
         onClicked: root.settingsRequested()
         HoverHandler { id: settingsHover }
         ToolTip.visible: settingsHover.hovered
-        ToolTip.text: "設定"
+        ToolTip.text: HomeTexts.settings
         ToolTip.delay: 500
     }
     FeatureHelpButton {

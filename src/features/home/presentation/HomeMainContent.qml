@@ -49,7 +49,7 @@ Item {
             id: tagline
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "あなたの記憶を、そっと綴じる。"
+            text: HomeTexts.tagline
             font: AppFonts.body(AppDimensions.captionTextSize)
             color: Theme.mutedText
             wrapMode: Text.Wrap
@@ -76,7 +76,7 @@ Item {
                     objectName: "homeBookshelfButton"
                     anchors.fill: parent
                     imageSource: "qrc:/Velmora/assets/UI/home_bookshelf_g.webp"
-                    label: "本棚を見る"
+                    label: HomeTexts.bookshelf
                     appearanceDelay: 150
                     onActivated: root.bookshelfRequested()
                 }
@@ -90,8 +90,8 @@ Item {
                     objectName: "homeQuilloButton"
                     anchors.fill: parent
                     imageSource: "qrc:/Velmora/assets/UI/home_quillo_g.webp"
-                    label: "綴る"
-                    subtitle: "写真に気持ちを添える"
+                    label: HomeTexts.write
+                    subtitle: HomeTexts.writeSubtitle
                     appearanceDelay: 280
                     onActivated: root.writeRequested()
                 }

@@ -55,7 +55,7 @@ Item {
             width: AppDimensions.menuButtonImageSize
             height: width
             source: root.imageSource
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize: Theme.pixelSize(width * 2, height * 2)
             fillMode: Image.PreserveAspectFit
             smooth: true
         }

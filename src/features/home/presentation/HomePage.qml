@@ -10,7 +10,7 @@ Page {
 
     property var route: ({})
     // Content appearance, 0 to 1 over 600 ms.
-    property real appearance: 0
+    property real appearance
 
     background: Rectangle { color: Theme.pageBackground }
 

@@ -17,7 +17,7 @@ Item {
     readonly property var decodeSize: PhotoGeometry.containDecodeLogicalSize(panelWidth, panelHeight, ratio)
 
     Accessible.role: Accessible.Button
-    Accessible.name: "最近綴った記憶 " + preview.dateText
+    Accessible.name: root.preview.accessibleName
     Accessible.onPressAction: root.openRequested()
     activeFocusOnTab: true
 

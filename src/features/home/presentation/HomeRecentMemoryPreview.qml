@@ -18,7 +18,7 @@ Item {
     implicitWidth: column.width
     implicitHeight: column.height
     Accessible.role: Accessible.Button
-    Accessible.name: "最近綴った記憶 " + preview.dateText
+    Accessible.name: root.preview.accessibleName
     Accessible.onPressAction: root.openRequested()
     activeFocusOnTab: true
 
@@ -37,7 +37,7 @@ Item {
             Item { width: 1; height: 20 }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "最近綴った記憶"
+                text: HomeTexts.recentMemory
                 font: AppFonts.title(AppDimensions.captionTextSize, 600)
                 color: Theme.mutedText
             }

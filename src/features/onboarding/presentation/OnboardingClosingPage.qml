@@ -56,7 +56,7 @@ Item {
             objectName: "onboardingClosingFirst"
             anchors.horizontalCenter: parent.horizontalCenter
             opacity: 0
-            text: LineTails.keep("うれしい日も、そうでない日も。\nどの写真にも、\nあなたの時間が詰まっています。")
+            text: LineTails.keep(OnboardingTexts.closingLead)
             font: AppFonts.body(AppDimensions.letterTextSize)
             color: Theme.darkText
             lineHeightMode: Text.FixedHeight
@@ -68,7 +68,7 @@ Item {
             objectName: "onboardingClosingSecond"
             anchors.horizontalCenter: parent.horizontalCenter
             opacity: 0
-            text: LineTails.keep("あなただけの\n大切な本棚になりますように。")
+            text: LineTails.keep(OnboardingTexts.closingWish)
             font: AppFonts.body(AppDimensions.letterTextSize)
             color: Theme.darkText
             lineHeightMode: Text.FixedHeight

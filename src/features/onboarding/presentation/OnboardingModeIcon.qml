@@ -15,7 +15,7 @@ Column {
         height: 100
         width: 100
         source: root.imageSource
-        sourceSize: Qt.size(200, 200)
+        sourceSize: Theme.pixelSize(200, 200)
         fillMode: Image.PreserveAspectFit
         smooth: true
     }

@@ -25,14 +25,14 @@ PhotoDisplayFrame {
             x: area.gap
             anchors.verticalCenter: parent.verticalCenter
             imageSource: "qrc:/Velmora/assets/UI/mode_desktop_folder.webp"
-            label: "フォルダで"
+            label: OnboardingTexts.folderMode
         }
         OnboardingModeIcon {
             id: file
             x: 2 * area.gap + folder.width
             anchors.verticalCenter: parent.verticalCenter
             imageSource: "qrc:/Velmora/assets/UI/mode_desktop_file.webp"
-            label: "1枚ずつ"
+            label: OnboardingTexts.singleMode
         }
     }
 }

@@ -39,7 +39,7 @@ Flickable {
             readonly property real roomHeight: Math.max(root.height * 0.4, root.height - 2 * root.verticalPadding - 32 - texts.height)
             readonly property real areaWidth: root.wide ? (body.width - 48) * 3 / 5 : Math.min(body.width, roomHeight * 11 / 6)
             width: areaWidth
-            height: loader.item ? loader.item.height : 0
+            height: loader.item ? (loader.item as Item).height : 0
             anchors.verticalCenter: root.wide ? parent.verticalCenter : undefined
 
             Loader {

@@ -71,7 +71,7 @@ FocusScope {
                     id: back
                     objectName: "onboardingBackButton"
                     anchors.centerIn: parent
-                    text: "もどる"
+                    text: OnboardingTexts.back
                     textSize: root.buttonTextSize
                     textColor: Theme.mutedText
                     leftPadding: root.backPaddingX
@@ -96,7 +96,7 @@ FocusScope {
                     id: next
                     objectName: "onboardingNextButton"
                     anchors.centerIn: parent
-                    text: "つぎへ"
+                    text: OnboardingTexts.next
                     textSize: root.buttonTextSize
                     textColor: Theme.brownText
                     leftPadding: root.mainPaddingX
@@ -114,7 +114,7 @@ FocusScope {
                     objectName: "onboardingStartButton"
                     anchors.centerIn: parent
                     filled: true
-                    text: "はじめる"
+                    text: OnboardingTexts.start
                     textSize: root.buttonTextSize
                     cornerRadius: root.startRadius
                     minHeight: root.startMinHeight
@@ -138,7 +138,7 @@ FocusScope {
             anchors.right: parent.right
             anchors.topMargin: root.skipTop
             anchors.rightMargin: root.skipRight
-            text: "スキップ"
+            text: OnboardingTexts.skip
             font: AppFonts.body(root.skipTextSize)
             color: Theme.mutedText
             padding: 8

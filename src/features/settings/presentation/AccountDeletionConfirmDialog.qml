@@ -25,7 +25,7 @@ Item {
         Text {
             objectName: "accountDeletionConfirmTitle"
             width: parent.width
-            text: "アカウントを削除しますか？"
+            text: SettingsTexts.deleteAccountQuestion
             font: AppFonts.title(18, 700)
             color: Theme.dangerInk
             wrapMode: Text.Wrap
@@ -36,7 +36,7 @@ Item {
             spacing: 12
             Text {
                 width: parent.width
-                text: "クラウドに上げた綴りと写真が消え、ログアウトします。"
+                text: SettingsTexts.deleteAccountCloud
                 font: AppFonts.body(15)
                 color: Theme.darkText
                 wrapMode: Text.Wrap
@@ -44,7 +44,7 @@ Item {
             }
             Text {
                 width: parent.width
-                text: "この端末に綴った言葉は残ります。"
+                text: SettingsTexts.deleteAccountLocal
                 font: AppFonts.body(15, 700)
                 color: Theme.darkText
                 wrapMode: Text.Wrap
@@ -57,14 +57,14 @@ Item {
             AppButton {
                 objectName: "accountDeletionCancel"
                 variant: "text"
-                text: "やめる"
+                text: SettingsTexts.cancel
                 onClicked: if (root.modal) root.modal.closeWith(false)
             }
             AppButton {
                 objectName: "accountDeletionConfirmButton"
                 variant: "text"
                 accent: Theme.dangerInk
-                text: "削除する"
+                text: SettingsTexts.deleteAction
                 onClicked: if (root.modal) root.modal.closeWith(true)
             }
         }

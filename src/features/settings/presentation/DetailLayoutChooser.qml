@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 
@@ -22,16 +23,16 @@ Item {
         Text {
             width: parent.width
             bottomPadding: 8
-            text: "本の中の見た目"
+            text: SettingsTexts.detailLayout
             font: AppFonts.title(17, 600)
             color: Theme.darkText
         }
 
         Repeater {
-            model: [{ key: "letter", label: "日記風" }, { key: "album", label: "貼り紙風" }]
+            model: SettingsTexts.detailLayoutOptions
             delegate: Rectangle {
                 id: choice
-                required property var modelData
+                required property detailLayoutOption modelData
                 readonly property bool selected: root.current === modelData.key
                 objectName: "layoutChoice_" + modelData.key
                 width: column.width

@@ -41,7 +41,7 @@ Item {
 
         Text {
             width: parent.width
-            text: "写真の置き場所を直す"
+            text: SettingsTexts.relinkPhotos
             font: AppFonts.title(18, 600)
             color: Theme.darkText
             wrapMode: Text.Wrap
@@ -58,7 +58,7 @@ Item {
             Text {
                 objectName: "relinkSearching"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "探しています…"
+                text: SettingsTexts.relinkSearching
                 font: AppFonts.body(AppDimensions.desktop ? 20 : 12)
                 color: Theme.darkText
             }
@@ -85,20 +85,20 @@ Item {
                 visible: relink.stage === PhotoRelinkDialogModel.Scanning
                          || relink.stage === PhotoRelinkDialogModel.Preview
                 variant: "text"
-                text: "やめる"
+                text: SettingsTexts.cancel
                 onClicked: relink.close()
             }
             AppButton {
                 objectName: "relinkApply"
                 visible: relink.canApply
-                text: "この場所に繋ぐ"
+                text: SettingsTexts.relinkApply
                 onClicked: relink.apply()
             }
             AppButton {
                 objectName: "relinkClose"
                 visible: relink.stage === PhotoRelinkDialogModel.Done
                          || relink.stage === PhotoRelinkDialogModel.Failed
-                text: "閉じる"
+                text: CommonTexts.close
                 onClicked: relink.close()
             }
         }

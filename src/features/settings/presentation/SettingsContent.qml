@@ -45,27 +45,27 @@ Flickable {
                 objectName: "settingsDataGroup"
                 width: root.columnWidth
 
-                SettingsSectionHeader { text: "データ" }
+                SettingsSectionHeader { text: SettingsTexts.dataSection }
                 SettingsCard {
                     SettingsRow {
                         objectName: "settingsPhotoCount"
                         divided: false
-                        label: "写真"
-                        value: root.settings.photoCount + " 枚"
+                        label: SettingsTexts.photosLabel
+                        value: root.settings.photoCountText
                     }
                     SettingsRow {
                         objectName: "settingsMeaningCount"
-                        label: "記憶"
-                        value: root.settings.meaningCount + " 件"
+                        label: SettingsTexts.meaningsLabel
+                        value: root.settings.meaningCountText
                     }
                     SettingsRow {
                         objectName: "settingsPassedCount"
-                        label: "また今度"
-                        value: root.settings.passedCount + " 件"
+                        label: SettingsTexts.passedLabel
+                        value: root.settings.passedCountText
                     }
                 }
                 Item { width: 1; height: 20 }
-                SettingsSectionHeader { text: "データの保存先" }
+                SettingsSectionHeader { text: SettingsTexts.storageSection }
                 StorageNotice { width: parent.width }
             }
 
@@ -73,43 +73,43 @@ Flickable {
                 objectName: "settingsOperationsGroup"
                 width: root.columnWidth
 
-                SettingsSectionHeader { text: "操作" }
+                SettingsSectionHeader { text: SettingsTexts.operationsSection }
                 SettingsCard {
                     SettingsRow {
                         objectName: "settingsDetailLayout"
                         divided: false
-                        label: "本の中の見た目"
+                        label: SettingsTexts.detailLayout
                         value: root.settings.defaultLayoutLabel
                         trailingIcon: "chevron_right"
                         onActivated: root.chooseLayout()
                     }
                     SettingsRow {
                         objectName: "settingsReplayOnboarding"
-                        label: "はじめの案内をもう一度見る"
+                        label: SettingsTexts.replayOnboarding
                         trailingIcon: "chevron_right"
                         onActivated: Router.push("/onboarding/replay")
                     }
                     SettingsRow {
                         objectName: "settingsClearImageCache"
-                        label: "画像キャッシュを削除"
+                        label: SettingsTexts.clearImageCache
                         trailingIcon: "chevron_right"
                         onActivated: root.settings.clearImageCache()
                     }
                     SettingsRow {
                         objectName: "settingsExport"
-                        label: "データをエクスポート"
+                        label: SettingsTexts.exportData
                         trailingIcon: "chevron_right"
                         onActivated: root.settings.exportData()
                     }
                     SettingsRow {
                         objectName: "settingsRelink"
-                        label: "写真の置き場所を直す"
+                        label: SettingsTexts.relinkPhotos
                         trailingIcon: "chevron_right"
                         onActivated: root.settings.chooseRelinkFolder()
                     }
                     SettingsRow {
                         objectName: "settingsPrivacyPolicy"
-                        label: "プライバシーポリシー"
+                        label: SettingsTexts.privacyPolicy
                         trailingIcon: "open_in_new"
                         onActivated: root.settings.openPrivacyPolicy()
                     }
@@ -124,7 +124,7 @@ Flickable {
             objectName: "settingsVersion"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "バージョン " + root.settings.appVersion
+            text: root.settings.versionText
             font: AppFonts.body(AppDimensions.captionTextSize)
             color: Theme.mutedText
         }

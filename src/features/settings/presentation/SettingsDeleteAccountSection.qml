@@ -50,7 +50,7 @@ Item {
 
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
-        Accessible.name: "アカウントを削除する"
+        Accessible.name: SettingsTexts.deleteAccount
         Keys.onReturnPressed: root.confirm()
         Keys.onSpacePressed: root.confirm()
 
@@ -64,14 +64,14 @@ Item {
             Text {
                 objectName: "settingsDeleteAccountTitle"
                 width: parent.width
-                text: "アカウントを削除する"
+                text: SettingsTexts.deleteAccount
                 font: AppFonts.body(AppDimensions.desktop ? 25 : 14, 600)
                 color: Theme.dangerInk
                 wrapMode: Text.Wrap
             }
             Text {
                 width: parent.width
-                text: "クラウドの綴りが消えます。この端末の綴りは残ります。"
+                text: SettingsTexts.deleteAccountNote
                 font: AppFonts.body(AppDimensions.desktop ? 20 : 12)
                 color: Theme.mutedText
                 wrapMode: Text.Wrap

@@ -11,7 +11,7 @@ Page {
     property var route: ({})
 
     background: Rectangle { color: Theme.pageBackground }
-    header: RouteAppBar { title: "設定" }
+    header: RouteAppBar { title: SettingsTexts.title }
     // The back arrow's key, wherever the focus is on the page.
     Keys.onEscapePressed: event => event.accepted = Router.pop()
 
@@ -60,7 +60,7 @@ Page {
         AppButton {
             objectName: "settingsRetry"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "再試行"
+            text: CommonTexts.retry
             onClicked: settingsModel.reload()
         }
     }

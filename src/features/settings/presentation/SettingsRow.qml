@@ -69,7 +69,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: visible ? 20 : 0
         height: 20
-        sourceSize: Qt.size(40, 40)
+        sourceSize: Theme.pixelSize(40, 40)
         source: visible ? Theme.icon(root.trailingIcon, Theme.mutedText) : ""
     }
 

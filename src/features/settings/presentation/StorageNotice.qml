@@ -18,7 +18,7 @@ Rectangle {
         y: 17
         width: 20
         height: 20
-        sourceSize: Qt.size(40, 40)
+        sourceSize: Theme.pixelSize(40, 40)
         source: Theme.icon("info", Theme.gold)
     }
     Text {
@@ -28,9 +28,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 16
         y: 16
-        text: "綴った言葉はこの端末に保存されます（アプリが外部サーバーへ送ることはありません）。\n"
-            + "端末のバックアップ設定によっては機種変更時に引き継がれることもありますが、確実ではありません。\n"
-            + "大切な言葉は「データをエクスポート」で控えを残せます（写真は含まれません）。"
+        text: SettingsTexts.storageNotice
         font: AppFonts.body(14)
         color: Theme.darkText
         wrapMode: Text.Wrap

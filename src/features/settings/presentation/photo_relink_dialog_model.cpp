@@ -1,4 +1,4 @@
-#include "features/settings/application/photo_relink_dialog_model.h"
+#include "features/settings/presentation/photo_relink_dialog_model.h"
 
 #include "core/context/app_context.h"
 #include "core/relink/photo_relink_service.h"

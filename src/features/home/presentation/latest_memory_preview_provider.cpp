@@ -1,4 +1,4 @@
-#include "features/home/application/latest_memory_preview_provider.h"
+#include "features/home/presentation/latest_memory_preview_provider.h"
 
 #include "core/context/app_context.h"
 #include "core/database/app_database.h"

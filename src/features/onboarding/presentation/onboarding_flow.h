@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/onboarding/application/onboarding_page_value.h"
+#include "features/onboarding/presentation/onboarding_page_value.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "features/settings/application/settings_page_model.h"
+#include "features/settings/presentation/settings_page_model.h"
 
 #include "core/config/app_config.h"
 #include "core/config/detail_layout_preference.h"
@@ -10,8 +10,9 @@
 #include "core/platform/platform_registry.h"
 #include "core/relink/relink_folder_chooser.h"
 #include "core/utils/fire_and_forget.h"
-#include "features/settings/application/settings_export_service.h"
-#include "features/settings/application/settings_stats.h"
+#include "features/settings/data/settings_export_service.h"
+#include "features/settings/data/settings_stats.h"
+#include "features/settings/presentation/settings_texts.h"
 
 #include <QQmlEngine>
 #include <QUrl>
@@ -84,7 +85,27 @@ QString SettingsPageModel::defaultLayout() const
 
 QString SettingsPageModel::defaultLayoutLabel() const
 {
-    return defaultLayout() == QLatin1String("album") ? QStringLiteral("貼り紙風") : QStringLiteral("日記風");
+    return defaultLayout() == QLatin1String("album") ? SettingsTexts::albumLayout() : SettingsTexts::letterLayout();
+}
+
+QString SettingsPageModel::photoCountText() const
+{
+    return SettingsTexts::photoCount(m_photoCount);
+}
+
+QString SettingsPageModel::meaningCountText() const
+{
+    return SettingsTexts::itemCount(m_meaningCount);
+}
+
+QString SettingsPageModel::passedCountText() const
+{
+    return SettingsTexts::itemCount(m_passedCount);
+}
+
+QString SettingsPageModel::versionText() const
+{
+    return SettingsTexts::version(m_appVersion);
 }
 
 void SettingsPageModel::reload()

@@ -33,6 +33,11 @@ class SettingsPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int meaningCount READ meaningCount NOTIFY changed)
     Q_PROPERTY(int passedCount READ passedCount NOTIFY changed)
     Q_PROPERTY(QString appVersion READ appVersion NOTIFY changed)
+    /// The counts and the version as the rows show them: "12 枚", "3 件", "バージョン 1.0.0".
+    Q_PROPERTY(QString photoCountText READ photoCountText NOTIFY changed)
+    Q_PROPERTY(QString meaningCountText READ meaningCountText NOTIFY changed)
+    Q_PROPERTY(QString passedCountText READ passedCountText NOTIFY changed)
+    Q_PROPERTY(QString versionText READ versionText NOTIFY changed)
     /// "letter" or "album": the look a page opens in when it has none.
     Q_PROPERTY(QString defaultLayout READ defaultLayout NOTIFY layoutChanged)
     /// "日記風" or "貼り紙風".
@@ -62,6 +67,10 @@ public:
     [[nodiscard]] int meaningCount() const { return m_meaningCount; }
     [[nodiscard]] int passedCount() const { return m_passedCount; }
     [[nodiscard]] QString appVersion() const { return m_appVersion; }
+    [[nodiscard]] QString photoCountText() const;
+    [[nodiscard]] QString meaningCountText() const;
+    [[nodiscard]] QString passedCountText() const;
+    [[nodiscard]] QString versionText() const;
     [[nodiscard]] QString defaultLayout() const;
     [[nodiscard]] QString defaultLayoutLabel() const;
 

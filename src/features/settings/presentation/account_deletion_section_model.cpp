@@ -1,4 +1,4 @@
-#include "features/settings/application/account_deletion_section_model.h"
+#include "features/settings/presentation/account_deletion_section_model.h"
 
 #include "core/account/account_deletion_service.h"
 #include "core/account/account_services.h"

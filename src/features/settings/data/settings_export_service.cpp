@@ -1,4 +1,4 @@
-#include "features/settings/application/settings_export_service.h"
+#include "features/settings/data/settings_export_service.h"
 
 #include "core/database/app_database.h"
 #include "core/io/diary_export.h"

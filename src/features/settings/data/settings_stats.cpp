@@ -1,4 +1,4 @@
-#include "features/settings/application/settings_stats.h"
+#include "features/settings/data/settings_stats.h"
 
 #include "core/database/app_database.h"
 #include "core/database/daos/meaning_dao.h"

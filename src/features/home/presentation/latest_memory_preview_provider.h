@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/models/memory_item.h"
-#include "features/home/application/home_preview_value.h"
+#include "features/home/presentation/home_preview_value.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "features/onboarding/application/onboarding_flow.h"
+#include "features/onboarding/presentation/onboarding_flow.h"
 
 #include "core/context/app_context.h"
 #include "core/navigation/onboarding_complete_provider.h"
