@@ -96,7 +96,9 @@ std::unique_ptr<LiveQuery<std::optional<LatestMemoryPreview>>> MemoryDao::watchL
             std::optional<LatestMemoryPreview> preview;
             c.select(QStringLiteral("SELECT ") + rows::photoColumns(QStringLiteral("p")) + QStringLiteral(", ")
                     + rows::meaningColumns(QStringLiteral("m"))
-                    + QStringLiteral(" FROM meanings m INNER JOIN photos p ON p.id = m.photo_id "
+                    // CROSS JOIN keeps meanings the outer loop, walked backwards along idx_meanings_created_at
+                    // (created_at, then the row id): the first meaning with a photo is the answer, no sort.
+                    + QStringLiteral(" FROM meanings m CROSS JOIN photos p ON p.id = m.photo_id "
                                      "ORDER BY m.created_at DESC, m.id DESC LIMIT 1"),
                 {}, [&](const SqlRow& r) {
                     preview = LatestMemoryPreview{
