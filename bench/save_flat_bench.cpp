@@ -8,7 +8,8 @@
 // medians and spread over the rounds, and how the 50k figure compares to the
 // 1k one, so "flat" is a printed number. Then the watched queries one by one
 // (a cold run, as a re-run after a save costs), and the same SQL in the
-// sqlite3 shell on the same file as the floor.
+// sqlite3 shell on the same file as the floor (the shell also formats every
+// row as text, which for the whole list costs more than the app's mapping).
 //
 //   build/bin/save_flat_bench [MEMORIES…]
 #include "core/database/app_database.h"
@@ -193,8 +194,12 @@ const QByteArray kSaveSql = "BEGIN IMMEDIATE;\n"
                             "COMMIT;\n";
 const QByteArray kLatestSql = "SELECT p.*, m.* FROM meanings m CROSS JOIN photos p ON p.id = m.photo_id "
                               "ORDER BY m.created_at DESC, m.id DESC LIMIT 1;\n";
-const QByteArray kAllMemoriesSql = "SELECT p.*, m.* FROM photos p INNER JOIN meanings m ON m.photo_id = p.id "
-                                   "ORDER BY p.created_at DESC, p.id DESC, m.created_at ASC, m.id ASC;\n";
+// The columns the memory lists read.
+const QByteArray kAllMemoriesSql
+    = "SELECT p.id, p.asset_id, p.local_path, p.taken_at, p.width, p.height, p.created_at, p.remote_url, "
+      "p.sync_state, p.web_selected, p.relinked_at, p.rotation, p.detail_layout, m.id, m.body, m.mood, "
+      "m.created_at, m.sticky_color FROM photos p INNER JOIN meanings m ON m.photo_id = p.id "
+      "ORDER BY p.created_at DESC, p.id DESC, m.created_at ASC, m.id ASC;\n";
 
 void printLine(const char* what, int photos, const Figures& f)
 {
