@@ -115,6 +115,11 @@ void SchemaMigrator::runStep(int from)
         addColumnIfMissing("photos", "detail_layout");
         addColumnIfMissing("meanings", "sticky_color");
         break;
+    case 17:
+        // The photo_id index becomes the first half of (photo_id, created_at), which answers the same lookups.
+        exec("DROP INDEX IF EXISTS idx_meanings_photo_id");
+        createReadIndexes();
+        break;
     default:
         break; // no step
     }

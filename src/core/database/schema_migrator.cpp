@@ -149,9 +149,15 @@ void SchemaMigrator::createSchema()
 {
     for (const schema::TableDef& t : schema::tables())
         exec(schema::createTableSql(t, t.name, false));
-    exec(schema::kCreateMeaningsPhotoIdIndex);
     exec(schema::kCreateCustomBookPhotosPhotoIdIndex);
     createPartialUniqueIndexes();
+    createReadIndexes();
+}
+
+void SchemaMigrator::createReadIndexes()
+{
+    for (const char* sql : schema::kReadIndexes)
+        exec(sql);
 }
 
 void SchemaMigrator::rebuildTable(std::string_view table)

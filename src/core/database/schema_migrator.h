@@ -35,6 +35,8 @@ public:
 
     void createPartialUniqueIndexes();
     void createPassedPhotosIndexes();
+    // The indexes of the hot reads (schema_tables.h), made once a store reaches the current tables.
+    void createReadIndexes();
 
 private:
     void runStep(int from);

@@ -43,7 +43,17 @@ struct TableDef {
 // "CREATE TABLE [IF NOT EXISTS] <as> (...)" with the current definition of `table`.
 [[nodiscard]] std::string createTableSql(const TableDef& table, std::string_view as, bool ifNotExists);
 
-inline constexpr const char* kCreateMeaningsPhotoIdIndex = "CREATE INDEX idx_meanings_photo_id ON meanings (photo_id)";
+// The indexes the hot reads walk in the order they answer, so none of them sorts or scans a whole table: the
+// latest meaning (created_at, then the row id), the memory lists (photos by created_at, each photo's meanings
+// oldest first), the month reads (taken_at, else created_at or passed_at) and the passed list (passed_at).
+inline constexpr const char* kReadIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS idx_meanings_photo_id_created_at ON meanings (photo_id, created_at)",
+    "CREATE INDEX IF NOT EXISTS idx_meanings_created_at ON meanings (created_at)",
+    "CREATE INDEX IF NOT EXISTS idx_photos_created_at ON photos (created_at)",
+    "CREATE INDEX IF NOT EXISTS idx_photos_taken_at_created_at ON photos (taken_at, created_at)",
+    "CREATE INDEX IF NOT EXISTS idx_passed_photos_passed_at ON passed_photos (passed_at)",
+    "CREATE INDEX IF NOT EXISTS idx_passed_photos_taken_at_passed_at ON passed_photos (taken_at, passed_at)",
+};
 inline constexpr const char* kCreateCustomBookPhotosPhotoIdIndex
     = "CREATE INDEX idx_custom_book_photos_photo_id ON custom_book_photos (photo_id)";
 inline constexpr const char* kCreatePhotosAssetIdIndex

@@ -40,7 +40,7 @@ TEST_F(DatabaseLayerTest, FileLivesInTheDataFolderAndJobsRunOffTheGuiThread)
     EXPECT_TRUE(onWorker);
     EXPECT_EQ(QThread::currentThread(), gui); // resumed on the GUI thread
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA foreign_keys")), 1);
-    EXPECT_EQ(scalar(QStringLiteral("PRAGMA user_version")), 17);
+    EXPECT_EQ(scalar(QStringLiteral("PRAGMA user_version")), 18);
 }
 
 TEST_F(DatabaseLayerTest, FailedTransactionLeavesNothingAndAnnouncesNothing)

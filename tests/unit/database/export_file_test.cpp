@@ -211,7 +211,7 @@ TEST(DiaryExport, ReadsTheStoreOnlyAndRefusesWhatItCannotTakeAsItIs)
     EXPECT_THROW(await(exportDiaryFile(missing, target)), AppError);
     EXPECT_FALSE(QFile::exists(missing));
 
-    for (const int version : {18, 16}) {
+    for (const int version : {19, 17}) {
         SCOPED_TRACE(version);
         const QString other = dir.filePath(QStringLiteral("v%1.sqlite").arg(version));
         QFile::copy(store, other);

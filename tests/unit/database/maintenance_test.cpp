@@ -105,7 +105,7 @@ TEST(StartupMaintenanceRun, SaysSoWhileAnOlderStoreIsUpgraded)
         int version; // 0: no file yet
         bool upgrading;
     };
-    for (const Case c : {Case{"new", 0, false}, Case{"current", 17, false}, Case{"older", 16, true}}) {
+    for (const Case c : {Case{"new", 0, false}, Case{"current", 18, false}, Case{"older", 17, true}}) {
         SCOPED_TRACE(c.name);
         QTemporaryDir support;
         const QString path = support.filePath(QStringLiteral("velmora.sqlite"));

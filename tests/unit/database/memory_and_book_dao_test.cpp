@@ -74,6 +74,51 @@ TEST_F(MemoryDaoTest, MemoriesGroupPhotosWithTheirMeanings)
     EXPECT_EQ(current(*latest)->photo.id, older);
 }
 
+TEST_F(MemoryDaoTest, MemoryListsHoldWhatTheFullRowsSay)
+{
+    // Every column a memory shows, in each of its states, with ties in the order.
+    sql(QStringLiteral(
+        "INSERT INTO photos (id, client_photo_id, asset_id, local_path, remote_url, taken_at, title, width, height, "
+        "rotation, relinked_at, sync_state, uploaded_at, web_selected, detail_layout, server_id, created_at) VALUES "
+        "(1, 'c1', 'A1', NULL, 'https://x/1', 1700000000, 't', 4000, 3000, 90, 1700005000, 'synced', 1700001000, 1, "
+        "'album', 7, 1700000100), "
+        "(2, 'c2', NULL, '/b.jpg', NULL, NULL, NULL, NULL, NULL, 0, NULL, 'pending', NULL, 1, 'letter', NULL, "
+        "1700000100), "
+        "(3, 'c3', NULL, '/c.jpg', 'https://x/3', 1710000000, NULL, 0, 10, 270, NULL, 'pending', NULL, 0, 'odd', NULL, "
+        "1700000050), "
+        "(4, 'c4', NULL, '/bare.jpg', NULL, NULL, NULL, NULL, NULL, 0, NULL, 'pending', NULL, 0, NULL, NULL, "
+        "1700000200)"));
+    sql(QStringLiteral("INSERT INTO meanings (id, photo_id, client_memory_id, body, mood, created_at, updated_at, "
+                       "sticky_color, server_id) VALUES "
+                       "(1, 1, 'm1', '海', 'happy', 1700000300, 1700000900, 4294901760, 3), "
+                       "(2, 1, 'm2', '', 'like', 1700000300, 1700000300, NULL, NULL), "
+                       "(3, 1, 'm3', 'まえ', '', 1700000200, 1700000200, NULL, NULL), "
+                       "(4, 2, 'm4', 'b', '', 1700000400, 1700000400, 0, NULL), "
+                       "(5, 3, 'm5', 'c', 'calm', 1690000000, 1700000500, NULL, NULL)"));
+    QList<MemoryItem> expected;
+    QList<MemoryItem> withBare;
+    for (const PhotoWithAllMeanings& raw : await(dao().fetchAllMemories())) {
+        MemoryItem item{memoryPhotoFrom(raw.photo), {}};
+        for (const Meaning& m : raw.meanings)
+            item.meanings.append(memoryMeaningFrom(m));
+        withBare.append(item);
+        if (!item.meanings.isEmpty())
+            expected.append(item);
+    }
+    ASSERT_EQ(photoIds(expected), (QList<qint64>{2, 1, 3})); // created_at, ties by the larger id
+    ASSERT_EQ(expected[1].meanings.size(), 3);
+    EXPECT_EQ(expected[1].meanings[0].id, 3);
+
+    auto all = dao().watchMemories();
+    EXPECT_EQ(current(*all), expected);
+    for (const MemoryItem& item : withBare) {
+        auto one = dao().watchMemory(item.photo.id);
+        EXPECT_EQ(current(*one), std::optional<MemoryItem>(item)) << item.photo.id;
+    }
+    auto november = dao().watchMemoriesByMonth(2023, 11); // photo 1 by taken_at, photo 2 by created_at
+    EXPECT_EQ(current(*november), (QList<MemoryItem>{expected[0], expected[1]}));
+}
+
 TEST_F(MemoryDaoTest, MonthIsHalfOpenAndFallsBackToCreation)
 {
     const qint64 leap = insertPhoto({}, QStringLiteral("/leap.jpg"));

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(NewSchemaTest, ReportsCurrentVersionAndEnforcesForeignKeys)
 {
-    EXPECT_EQ(db().integer("PRAGMA user_version"), 17);
+    EXPECT_EQ(db().integer("PRAGMA user_version"), 18);
     EXPECT_EQ(db().integer("PRAGMA foreign_keys"), 1);
     const std::vector<Row> tables
         = db().rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence' ORDER BY rowid");
@@ -119,7 +119,7 @@ TEST_F(NewSchemaTest, DeclaresReferencesWithTheirDeleteActions)
         (std::vector<Row>{expected[0], expected[1], expected[2], expected[3], expected[4]}));
 }
 
-TEST_F(NewSchemaTest, HasTheUniqueConstraintsAndTheSixIndexes)
+TEST_F(NewSchemaTest, HasTheUniqueConstraintsAndTheIndexes)
 {
     // table, unique, origin, partial, indexed columns
     EXPECT_EQ(db().rows("SELECT m.name, i.\"unique\", i.origin, i.partial, "
@@ -129,18 +129,22 @@ TEST_F(NewSchemaTest, HasTheUniqueConstraintsAndTheSixIndexes)
         (std::vector<Row>{
             {"custom_book_photos", "0", "c", "0", "photo_id"},
             {"custom_books", "1", "u", "0", "client_book_id"},
-            {"meanings", "0", "c", "0", "photo_id"},
+            {"meanings", "0", "c", "0", "created_at"},
+            {"meanings", "0", "c", "0", "photo_id,created_at"},
             {"monthly_book_preferences", "1", "u", "0", "year,month"},
             {"passed_photos", "1", "c", "1", "asset_id"},
             {"passed_photos", "1", "c", "1", "local_path"},
+            {"passed_photos", "0", "c", "0", "passed_at"},
+            {"passed_photos", "0", "c", "0", "taken_at,passed_at"},
             {"period_visit_status", "1", "u", "0", "year,month"},
             {"photos", "1", "c", "1", "asset_id"},
+            {"photos", "0", "c", "0", "created_at"},
             {"photos", "1", "c", "1", "local_path"},
+            {"photos", "0", "c", "0", "taken_at,created_at"},
             {"user_settings", "1", "u", "0", "key"},
         }));
     EXPECT_EQ(db().rows("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY rowid"),
         (std::vector<Row>{
-            {"idx_meanings_photo_id", "CREATE INDEX idx_meanings_photo_id ON meanings (photo_id)"},
             {"idx_custom_book_photos_photo_id",
                 "CREATE INDEX idx_custom_book_photos_photo_id ON custom_book_photos (photo_id)"},
             {"idx_photos_asset_id",
@@ -155,6 +159,15 @@ TEST_F(NewSchemaTest, HasTheUniqueConstraintsAndTheSixIndexes)
             {"idx_passed_photos_local_path",
                 "CREATE UNIQUE INDEX idx_passed_photos_local_path ON passed_photos(local_path) "
                 "WHERE local_path IS NOT NULL AND local_path != '' AND asset_id IS NULL"},
+            {"idx_meanings_photo_id_created_at",
+                "CREATE INDEX idx_meanings_photo_id_created_at ON meanings (photo_id, created_at)"},
+            {"idx_meanings_created_at", "CREATE INDEX idx_meanings_created_at ON meanings (created_at)"},
+            {"idx_photos_created_at", "CREATE INDEX idx_photos_created_at ON photos (created_at)"},
+            {"idx_photos_taken_at_created_at",
+                "CREATE INDEX idx_photos_taken_at_created_at ON photos (taken_at, created_at)"},
+            {"idx_passed_photos_passed_at", "CREATE INDEX idx_passed_photos_passed_at ON passed_photos (passed_at)"},
+            {"idx_passed_photos_taken_at_passed_at",
+                "CREATE INDEX idx_passed_photos_taken_at_passed_at ON passed_photos (taken_at, passed_at)"},
         }));
 }
 

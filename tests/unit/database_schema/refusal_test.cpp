@@ -33,7 +33,7 @@ QByteArray damagedStore(const QString& path)
         TestDatabase db(path);
         db.exec("PRAGMA page_size = 4096; CREATE TABLE t (x TEXT); CREATE INDEX t_x ON t (x); "
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                "INSERT INTO t SELECT printf('%08d-memory', i) FROM n; PRAGMA user_version = 17;");
+                "INSERT INTO t SELECT printf('%08d-memory', i) FROM n; PRAGMA user_version = 18;");
     }
     QByteArray bytes = velmora::testing::fileBytes(path);
     for (qsizetype at = 3 * 4096; at + 4096 <= bytes.size(); at += 3 * 4096)
@@ -62,9 +62,9 @@ const Refused kRefused[] = {
         [](const QString& p) {
             return databaseWith(p,
                 "CREATE TABLE photos (id INTEGER PRIMARY KEY, future TEXT); "
-                "INSERT INTO photos VALUES (1, 'kept'); PRAGMA user_version = 18;");
+                "INSERT INTO photos VALUES (1, 'kept'); PRAGMA user_version = 19;");
         },
-        "version 18, newer", Reason::Newer},
+        "version 19, newer", Reason::Newer},
     {"another program's database",
         [](const QString& p) { return databaseWith(p, "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT);"); },
         "another program", Reason::Foreign},
@@ -100,7 +100,7 @@ TEST(SchemaRefusalTest, AnEmptyFileBecomesANewDatabase)
     velmora::testing::writeFile(path, {});
     TestDatabase db(path);
     velmora::db::prepareSchema(db.handle());
-    EXPECT_EQ(db.integer("PRAGMA user_version"), 17);
+    EXPECT_EQ(db.integer("PRAGMA user_version"), 18);
     EXPECT_EQ(db.integer("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'photos'"), 1);
 }
 

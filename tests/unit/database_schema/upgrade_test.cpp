@@ -202,6 +202,21 @@ TEST_F(UpgradeTest, Version16GainsDetailLayoutAndStickyColour)
     EXPECT_EQ(db.integer("SELECT count(*) FROM user_settings"), 1);
 }
 
+TEST_F(UpgradeTest, Version17GainsTheIndexesOfTheHotReads)
+{
+    buildOld(QStringLiteral("v17.sql"));
+    TestDatabase& db = upgrade();
+    expectMatchesNewSchema(db);
+
+    // The photo_id index became the first half of (photo_id, created_at); the rows are untouched.
+    EXPECT_EQ(db.integer("SELECT count(*) FROM sqlite_master WHERE name = 'idx_meanings_photo_id'"), 0);
+    EXPECT_EQ(db.rows("SELECT id, photo_id, body, created_at, sticky_color FROM meanings ORDER BY id"),
+        (Rows{{"1", "1", "夕焼け", "1700000100", "4294901760"}, {"2", "2", "", "1700000200", "NULL"},
+            {"3", "1", "同じ時刻", "1700000200", "NULL"}}));
+    EXPECT_EQ(db.rows("SELECT id, detail_layout, rotation FROM photos ORDER BY id"),
+        (Rows{{"1", "letter", "90"}, {"2", "NULL", "0"}}));
+}
+
 TEST_F(UpgradeTest, StepsMeetingTheirChangesAlreadyMadeKeepTheValues)
 {
     // Databases restored by hand: the columns a step adds are already there, with values in them.
@@ -235,7 +250,7 @@ TEST_F(UpgradeTest, StepsMeetingTheirChangesAlreadyMadeKeepTheValues)
         QFile::remove(path());
         buildOld(QString::fromLatin1(c.fixture), c.extraSql);
         TestDatabase& db = upgrade();
-        EXPECT_EQ(db.integer("PRAGMA user_version"), 17);
+        EXPECT_EQ(db.integer("PRAGMA user_version"), 18);
         EXPECT_EQ(db.rows(c.check), c.expected);
         m_db.reset();
     }
@@ -252,7 +267,7 @@ TEST_F(UpgradeTest, AFailedUpgradeLeavesTheFileAsItWas)
         velmora::db::prepareSchema(db.handle());
         FAIL() << "the upgrade should have failed";
     } catch (const velmora::AppError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("from schema version 5 to 17"))) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("from schema version 5 to 18"))) << e.what();
         EXPECT_TRUE(e.message().contains(QStringLiteral("tmp_for_copy_photos"))) << e.what();
     }
     EXPECT_EQ(db.integer("PRAGMA user_version"), 5);

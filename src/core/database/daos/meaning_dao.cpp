@@ -72,12 +72,15 @@ void MeaningDao::saveNewMemory(SqlConnection& c, const NewMemoryInput& input)
     if (!assetId && !localPath)
         throw ArgumentError(QString::fromUtf8(kSourceRequiredMessage));
     std::optional<qint64> photoId;
+    // The `!= ''` terms (true for these non-empty keys) let SQLite use the partial unique indexes, which leave
+    // out empty keys; without them each lookup scans every photo.
     if (assetId)
         photoId = c.selectInteger(
-            QStringLiteral("SELECT id FROM photos WHERE asset_id = ? ORDER BY id LIMIT 1"), {*assetId});
+            QStringLiteral("SELECT id FROM photos WHERE asset_id = ? AND asset_id != '' ORDER BY id LIMIT 1"),
+            {*assetId});
     if (!photoId && localPath)
-        photoId = c.selectInteger(
-            QStringLiteral("SELECT id FROM photos WHERE local_path = ? AND asset_id IS NULL ORDER BY id LIMIT 1"),
+        photoId = c.selectInteger(QStringLiteral("SELECT id FROM photos WHERE local_path = ? AND local_path != '' "
+                                                 "AND asset_id IS NULL ORDER BY id LIMIT 1"),
             {*localPath});
     if (!photoId) {
         PhotosCompanion photo = PhotosCompanion::insert(dao::newUuid());
