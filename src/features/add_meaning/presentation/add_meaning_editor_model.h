@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/photo/new_photo_data.h"
+#include "features/add_meaning/application/add_meaning_save_notifiers.h"
 #include "features/add_meaning/presentation/add_meaning_draft.h"
 #include "features/add_meaning/presentation/add_meaning_result.h"
-#include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
 
 #include <QCoroTask>
 #include <QObject>

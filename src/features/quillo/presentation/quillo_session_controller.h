@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/navigation/quillo_route_args.h"
-#include "features/quillo/presentation/quillo_decision_recorder.h"
-#include "features/quillo/presentation/quillo_feedback_timers.h"
+#include "features/quillo/application/quillo_decision_recorder.h"
+#include "features/quillo/application/quillo_feedback_timers.h"
+#include "features/quillo/application/quillo_session_texts.h"
 #include "features/quillo/presentation/quillo_session_photo.h"
-#include "features/quillo/presentation/quillo_session_texts.h"
 #include "features/quillo/presentation/quillo_session_view.h"
 
 #include <QObject>

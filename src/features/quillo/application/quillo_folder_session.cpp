@@ -1,11 +1,11 @@
-#include "features/quillo/presentation/quillo_folder_session.h"
+#include "features/quillo/application/quillo_folder_session.h"
 
 #include "core/utils/app_error.h"
 #include "core/utils/fire_and_forget.h"
+#include "features/quillo/application/quillo_session_texts.h"
 #include "features/quillo/data/folder_scan.h"
 #include "features/quillo/data/quillo_decision_store.h"
 #include "features/quillo/data/quillo_store_calls.h"
-#include "features/quillo/presentation/quillo_session_texts.h"
 
 #include <QFileInfo>
 #include <QTimer>
