@@ -8,8 +8,8 @@ Flickable {
     objectName: "periodSelectContent"
 
     required property int year
-    // {value, total, remaining}, January first.
-    property var periods: []
+    // January first.
+    required property PeriodListModel periods
     property int scanningMonth: 0
     property bool showProgress: false
     property bool finished: false
@@ -47,8 +47,9 @@ Flickable {
             model: root.periods
             delegate: Column {
                 id: entry
-                required property var modelData
-                readonly property int month: modelData.value
+                required property int value
+                required property int remaining
+                readonly property int month: value
                 readonly property bool bookmarked: month === root.bookmarkedMonth
                 objectName: "monthEntry" + month
                 width: column.width
@@ -63,7 +64,7 @@ Flickable {
                         width: column.width
                         height: 62
                         Accessible.role: Accessible.Button
-                        Accessible.name: entry.month + "月 " + remaining.text
+                        Accessible.name: entry.month + "月 " + remainingText.text
 
                         Rectangle {
                             anchors.fill: parent
@@ -99,9 +100,9 @@ Flickable {
                                 color: Theme.darkText
                             }
                             Text {
-                                id: remaining
+                                id: remainingText
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: PeriodSelectRules.remainingLabel(entry.modelData.remaining)
+                                text: PeriodSelectRules.remainingLabel(entry.remaining)
                                 font: AppFonts.body(13)
                                 color: Theme.brownText
                             }
@@ -173,7 +174,7 @@ Flickable {
             objectName: "noMonthsText"
             width: parent.width
             topPadding: 32
-            visible: root.finished && root.periods.length === 0
+            visible: root.finished && root.periods.count === 0
             horizontalAlignment: Text.AlignHCenter
             text: ErrorTexts.noPhotosInYearText(root.year)
             font: AppFonts.body(15)

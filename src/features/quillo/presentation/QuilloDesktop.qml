@@ -19,12 +19,15 @@ Item {
         onCloseRequested: Router.pop()
         onNotifySuccess: message => AppFeedback.showSuccessSnackBar(message)
         onNotifyError: message => AppFeedback.showErrorSnackBar(message)
-        onSubfolderQuestionRequested: requestId => {
+        onSubfolderQuestionRequested: question => {
             root.panelOpened()
             AppModals.showPlatformModal(subfolderDialog, root, { desktopConstraints: { maxWidth: 420 } })
                 .then(scope => {
                     root.panelClosed()
-                    controller.answerSubfolderQuestion(requestId, scope === undefined ? -1 : scope)
+                    if (scope === undefined)
+                        question.dismiss()
+                    else
+                        question.answer(scope)
                 })
         }
         onAddMeaningRequested: (photo, initialMood) => {

@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 // Asks whether a folder's subfolders are read too. Closes with a
-// QuilloSessionController.SubfolderScope; dismissing it gives nothing.
+// QuilloSubfolderQuestion.Scope; dismissing it gives nothing.
 Item {
     id: root
     objectName: "subfolderScopeDialog"
@@ -15,8 +15,8 @@ Item {
     // Enter gives the emphasised answer; a button reached by Tab answers for itself.
     focus: true
     onModalChanged: if (root.modal) root.forceActiveFocus()
-    Keys.onReturnPressed: root.modal.closeWith(QuilloSessionController.ThisFolderOnly)
-    Keys.onEnterPressed: root.modal.closeWith(QuilloSessionController.ThisFolderOnly)
+    Keys.onReturnPressed: root.modal.closeWith(QuilloSubfolderQuestion.ThisFolderOnly)
+    Keys.onEnterPressed: root.modal.closeWith(QuilloSubfolderQuestion.ThisFolderOnly)
 
     Column {
         id: column
@@ -47,12 +47,12 @@ Item {
                 objectName: "includeSubfolders"
                 variant: "text"
                 text: "中のフォルダも読む"
-                onClicked: root.modal.closeWith(QuilloSessionController.IncludeSubfolders)
+                onClicked: root.modal.closeWith(QuilloSubfolderQuestion.IncludeSubfolders)
             }
             AppButton {
                 objectName: "thisFolderOnly"
                 text: "このフォルダだけ"
-                onClicked: root.modal.closeWith(QuilloSessionController.ThisFolderOnly)
+                onClicked: root.modal.closeWith(QuilloSubfolderQuestion.ThisFolderOnly)
             }
         }
     }

@@ -7,8 +7,8 @@ Flickable {
     id: root
     objectName: "yearSelectContent"
 
-    // {value, total, remaining}, newest first.
-    property var periods: []
+    // Newest first.
+    required property PeriodListModel periods
     // The year being counted; 0 when none.
     property int scanningYear: 0
     property bool showProgress: false
@@ -46,7 +46,7 @@ Flickable {
             width: parent.width
             topPadding: 12
             bottomPadding: 4
-            visible: root.periods.length > 0
+            visible: root.periods.count > 0
             horizontalAlignment: Text.AlignRight
             text: "背の厚みは、写真の多さ"
             font: AppFonts.body(11)
@@ -57,14 +57,15 @@ Flickable {
             model: root.periods
             delegate: Item {
                 id: row
-                required property var modelData
-                required property int index
-                readonly property int year: modelData.value
+                required property int value
+                required property int total
+                required property int remaining
+                readonly property int year: value
                 objectName: "yearRow" + year
                 width: column.width
                 height: 64
                 Accessible.role: Accessible.Button
-                Accessible.name: year + "年 " + remaining.text
+                Accessible.name: year + "年 " + remainingText.text
 
                 Rectangle {
                     anchors.fill: parent
@@ -100,9 +101,9 @@ Flickable {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
                     Text {
-                        id: remaining
+                        id: remainingText
                         anchors.verticalCenter: parent.verticalCenter
-                        text: PeriodSelectRules.remainingLabel(row.modelData.remaining)
+                        text: PeriodSelectRules.remainingLabel(row.remaining)
                         font: AppFonts.body(13)
                         color: Theme.brownText
                     }
@@ -115,7 +116,7 @@ Flickable {
                     }
                     BookSpineLines {
                         anchors.verticalCenter: parent.verticalCenter
-                        count: PeriodSelectRules.spineLineCount(row.modelData.total)
+                        count: PeriodSelectRules.spineLineCount(row.total)
                     }
                 }
                 MouseArea {
@@ -138,7 +139,7 @@ Flickable {
             objectName: "noYearsText"
             width: parent.width
             topPadding: 32
-            visible: root.finished && root.periods.length === 0
+            visible: root.finished && root.periods.count === 0
             horizontalAlignment: Text.AlignHCenter
             text: "綴れる写真が見つかりませんでした"
             font: AppFonts.body(15)
@@ -151,7 +152,7 @@ Flickable {
             visible: root.finished && text !== ""
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            text: PeriodSelectRules.missingYearsNoteFor(root.periods)
+            text: PeriodSelectRules.missingYearsNote(root.periods.values)
             font: AppFonts.body(12)
             color: Theme.mutedText
         }

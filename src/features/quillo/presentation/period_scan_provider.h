@@ -1,10 +1,11 @@
 #pragma once
 
+#include "features/quillo/presentation/period_list_model.h"
+
 #include <QCoroTask>
 #include <QDateTime>
 #include <QObject>
 #include <QQmlParserStatus>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -21,8 +22,8 @@ class PeriodScanProvider : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(Status status READ status NOTIFY changed)
-    // Maps of {value, total, remaining}: years newest first, months January first.
-    Q_PROPERTY(QVariantList periods READ periods NOTIFY changed)
+    // Years newest first, months January first.
+    Q_PROPERTY(velmora::PeriodListModel* periods READ periods CONSTANT)
     // The year or month being counted; 0 when the scan is over.
     Q_PROPERTY(int scanning READ scanning NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
@@ -39,7 +40,7 @@ public:
     Q_INVOKABLE void retry();
 
     [[nodiscard]] Status status() const { return m_status; }
-    [[nodiscard]] const QVariantList& periods() const { return m_periods; }
+    [[nodiscard]] PeriodListModel* periods() const { return m_periods; }
     [[nodiscard]] int scanning() const { return m_scanning; }
     [[nodiscard]] const QString& errorMessage() const { return m_error; }
 
@@ -53,7 +54,7 @@ protected:
     explicit PeriodScanProvider(QObject* parent);
     // Starts the live watch; it reports through publish() and fail().
     virtual std::shared_ptr<void> watch(PhotoLibraryService* library, AppDatabase& db) = 0;
-    void publish(QVariantList periods, int scanning);
+    void publish(const QList<PeriodCount>& periods, int scanning);
     void fail(const QString& message);
     [[nodiscard]] QDateTime now() const;
 
@@ -65,7 +66,7 @@ private:
     std::shared_ptr<void> m_watch;
     quint64 m_generation = 0;
     Status m_status = Status::Loading;
-    QVariantList m_periods;
+    PeriodListModel* m_periods;
     int m_scanning = 0;
     QString m_error;
 };

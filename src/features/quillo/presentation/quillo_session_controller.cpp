@@ -300,12 +300,6 @@ void QuilloSessionController::startFolderSession(const QString& folder, bool fir
     m_folder->start(folder, firstBuild);
 }
 
-void QuilloSessionController::answerSubfolderQuestion(int requestId, int scope)
-{
-    m_folder->answerSubfolderQuestion(
-        requestId, scope < 0 ? std::nullopt : std::optional<bool>(scope == int(SubfolderScope::IncludeSubfolders)));
-}
-
 // --- the view ---------------------------------------------------------------
 
 void QuilloSessionController::rebuild()
