@@ -29,7 +29,7 @@ Flickable {
         y: 24
 
         Text {
-            text: "どの月から綴る？"
+            text: QuilloTexts.monthQuestion
             font: AppFonts.title(AppDimensions.headlineSize, 600)
             color: Theme.darkText
         }
@@ -38,7 +38,7 @@ Flickable {
             bottomPadding: 16
             width: parent.width
             wrapMode: Text.Wrap
-            text: "端末に写真がある月だけを並べています"
+            text: QuilloTexts.monthLead
             font: AppFonts.body(AppDimensions.captionTextSize)
             color: Theme.captionText
         }
@@ -64,7 +64,7 @@ Flickable {
                         width: column.width
                         height: 62
                         Accessible.role: Accessible.Button
-                        Accessible.name: entry.month + "月 " + remainingText.text
+                        Accessible.name: QuilloTexts.monthRowName(entry.month, remainingText.text)
 
                         Rectangle {
                             anchors.fill: parent
@@ -95,7 +95,7 @@ Flickable {
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: entry.month + "月"
+                                text: QuilloTexts.monthLabel(entry.month)
                                 font: AppFonts.title(20, 600)
                                 color: Theme.darkText
                             }
@@ -110,7 +110,7 @@ Flickable {
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: root.year === root.today.getFullYear()
                                          && entry.month === root.today.getMonth() + 1
-                                text: "今月"
+                                text: QuilloTexts.thisMonth
                             }
                         }
                         Row {
@@ -151,7 +151,7 @@ Flickable {
                     rightPadding: 16
                     bottomPadding: 8
                     horizontalAlignment: Text.AlignRight
-                    text: "前回ここを見てました"
+                    text: QuilloTexts.bookmarkNote
                     font: AppFonts.body(11)
                     color: Theme.gold
                 }
@@ -167,7 +167,7 @@ Flickable {
         ScanningCountRow {
             width: parent.width
             visible: root.showProgress && root.scanningMonth > 0
-            label: root.scanningMonth > 0 ? root.scanningMonth + "月" : ""
+            label: QuilloTexts.monthLabel(root.scanningMonth)
         }
 
         Text {

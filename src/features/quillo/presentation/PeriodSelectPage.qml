@@ -12,7 +12,7 @@ Page {
 
     background: Rectangle { color: Theme.pageBackground }
     header: RouteAppBar {
-        title: root.year > 0 ? root.year + "年の月" : "月を選ぶ"
+        title: QuilloTexts.monthSelectTitle(root.year)
         actions: [
             FeatureHelpButton {
                 objectName: "periodSelectHelp"

@@ -23,7 +23,7 @@ Item {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "写真を選択しています..."
+            text: QuilloTexts.picking
             font: AppFonts.body(AppDimensions.captionTextSize)
             color: Theme.captionText
         }
@@ -57,12 +57,12 @@ Item {
             AppButton {
                 objectName: "photoPickerBack"
                 variant: "outlined"
-                text: "戻る"
+                text: QuilloTexts.back
                 onClicked: root.backRequested()
             }
             AppButton {
                 objectName: "photoPickerRetry"
-                text: "もう一度選ぶ"
+                text: QuilloTexts.pickAgain
                 onClicked: root.retryRequested()
             }
         }

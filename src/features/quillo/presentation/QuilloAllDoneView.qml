@@ -42,7 +42,7 @@ FocusScope {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "いま綴れる記憶はありません。"
+            text: QuilloTexts.nothingLeft
             font: AppFonts.body(15)
             color: Theme.brownText
         }
@@ -59,7 +59,7 @@ FocusScope {
         AppButton {
             objectName: "allDoneBack"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "戻る"
+            text: QuilloTexts.back
             variant: "outlined"
             onClicked: root.back()
         }

@@ -77,12 +77,12 @@ FocusScope {
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             iconName: "arrow_back"
-            accessibleName: "閉じる"
+            accessibleName: QuilloTexts.close
             enabled: !root.busy
             onClicked: root.closeRequested()
             HoverHandler { id: backHover }
             ToolTip.visible: backHover.hovered
-            ToolTip.text: "閉じる（Esc）"
+            ToolTip.text: QuilloTexts.closeTip
         }
         Column {
             anchors.centerIn: parent
@@ -217,7 +217,7 @@ FocusScope {
                 KeyedButton {
                     id: passButton
                     objectName: "quilloPassButton"
-                    text: "また今度"
+                    text: QuilloTexts.pass
                     variant: "outlined"
                     keyLabel: "Space"
                     enabled: !root.busy
@@ -232,7 +232,7 @@ FocusScope {
                 KeyedButton {
                     id: nextButton
                     objectName: "quilloNextButton"
-                    text: "次へ"
+                    text: QuilloTexts.next
                     variant: "outlined"
                     keyLabel: "Space"
                     enabled: !root.busy && root.session.canAdvance
@@ -246,7 +246,7 @@ FocusScope {
                 KeyedButton {
                     id: writeButton
                     objectName: "quilloWriteButton"
-                    text: "言葉を綴る"
+                    text: QuilloTexts.write
                     keyLabel: "Enter"
                     enabled: !root.busy
                     onClicked: root.session.openAddMeaning()
@@ -268,7 +268,7 @@ FocusScope {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "綴り済み"
+                text: QuilloTexts.written
                 font: AppFonts.body(14, 600)
                 color: Theme.brownText
             }

@@ -42,13 +42,13 @@ FocusScope {
         opacity: root.firstPart
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "考え中…"
+            text: QuilloTexts.thinking
             font: AppFonts.title(24, 600)
             color: Theme.inkText
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "すてきな思い出を見つけています\nもう少しだけ 待っててね"
+            text: QuilloTexts.findingMemories
             font: AppFonts.body(15)
             color: Theme.brownText
             horizontalAlignment: Text.AlignHCenter
@@ -98,7 +98,7 @@ FocusScope {
         anchors.margins: 12
         variant: "text"
         iconName: "close"
-        text: "やめる"
+        text: QuilloTexts.stop
         opacity: root.lastPart
         onClicked: root.cancel()
     }

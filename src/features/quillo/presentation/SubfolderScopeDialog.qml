@@ -27,14 +27,14 @@ Item {
 
         Text {
             width: parent.width
-            text: "中のフォルダも読みますか？"
+            text: QuilloTexts.subfolderTitle
             font: AppFonts.title(18, 600)
             color: Theme.inkText
             wrapMode: Text.Wrap
         }
         Text {
             width: parent.width
-            text: "選んだフォルダの中に、別のフォルダが入っています。\nまとめて読むと枚数が多くなることがあります。"
+            text: QuilloTexts.subfolderBody
             font: AppFonts.body(14)
             color: Theme.brownText
             wrapMode: Text.Wrap
@@ -46,12 +46,12 @@ Item {
             AppButton {
                 objectName: "includeSubfolders"
                 variant: "text"
-                text: "中のフォルダも読む"
+                text: QuilloTexts.includeSubfolders
                 onClicked: root.modal.closeWith(QuilloSubfolderQuestion.IncludeSubfolders)
             }
             AppButton {
                 objectName: "thisFolderOnly"
-                text: "このフォルダだけ"
+                text: QuilloTexts.thisFolderOnly
                 onClicked: root.modal.closeWith(QuilloSubfolderQuestion.ThisFolderOnly)
             }
         }

@@ -29,7 +29,7 @@ Flickable {
         spacing: 0
 
         Text {
-            text: "どの年から綴る？"
+            text: QuilloTexts.yearQuestion
             font: AppFonts.title(AppDimensions.headlineSize, 600)
             color: Theme.darkText
         }
@@ -37,7 +37,7 @@ Flickable {
             topPadding: 6
             width: parent.width
             wrapMode: Text.Wrap
-            text: "端末に写真がある年だけを、棚に並べています"
+            text: QuilloTexts.yearLead
             font: AppFonts.body(AppDimensions.captionTextSize)
             color: Theme.captionText
         }
@@ -48,7 +48,7 @@ Flickable {
             bottomPadding: 4
             visible: root.periods.count > 0
             horizontalAlignment: Text.AlignRight
-            text: "背の厚みは、写真の多さ"
+            text: QuilloTexts.spineNote
             font: AppFonts.body(11)
             color: Theme.mutedText
         }
@@ -65,7 +65,7 @@ Flickable {
                 width: column.width
                 height: 64
                 Accessible.role: Accessible.Button
-                Accessible.name: year + "年 " + remainingText.text
+                Accessible.name: QuilloTexts.yearRowName(year, remainingText.text)
 
                 Rectangle {
                     anchors.fill: parent
@@ -85,14 +85,14 @@ Flickable {
                     spacing: 10
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: row.year + "年"
+                        text: QuilloTexts.yearLabel(row.year)
                         font: AppFonts.title(20, 600)
                         color: Theme.darkText
                     }
                     PeriodBadge {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: row.year === root.currentYear
-                        text: "今年"
+                        text: QuilloTexts.thisYear
                     }
                 }
                 Row {
@@ -132,7 +132,7 @@ Flickable {
         ScanningCountRow {
             width: parent.width
             visible: root.showProgress && root.scanningYear > 0
-            label: root.scanningYear > 0 ? root.scanningYear + "年" : ""
+            label: QuilloTexts.yearLabel(root.scanningYear)
         }
 
         Text {
@@ -141,7 +141,7 @@ Flickable {
             topPadding: 32
             visible: root.finished && root.periods.count === 0
             horizontalAlignment: Text.AlignHCenter
-            text: "綴れる写真が見つかりませんでした"
+            text: QuilloTexts.noYears
             font: AppFonts.body(15)
             color: Theme.brownText
         }
