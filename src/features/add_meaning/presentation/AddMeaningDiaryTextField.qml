@@ -21,7 +21,7 @@ Item {
     readonly property alias flickable: flick
     readonly property bool diaryMode: root.draft.diaryMode
 
-    readonly property list<string> hints: AddMeaningTexts.hints
+    readonly property var hints: AddMeaningTexts.hints
     property int hintIndex: 0
     property bool textEmpty: true
 

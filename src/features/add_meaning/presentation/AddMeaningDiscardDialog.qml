@@ -32,7 +32,6 @@ Popup {
     }
 
     contentItem: Column {
-        id: content
         spacing: 12
         Text {
             width: root.availableWidth

@@ -124,14 +124,16 @@ Flickable {
                                 visible: entry.bookmarked
                                 width: 22
                                 height: 22
-                                sourceSize: Qt.size(44, 44)
+                                sourceSize.width: 44
+                                sourceSize.height: 44
                                 source: Theme.icon("bookmark", Theme.gold)
                             }
                             Image {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 22
                                 height: 22
-                                sourceSize: Qt.size(44, 44)
+                                sourceSize.width: 44
+                                sourceSize.height: 44
                                 source: Theme.icon("chevron_right", Theme.mutedText)
                             }
                         }

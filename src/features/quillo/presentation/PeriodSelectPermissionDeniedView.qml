@@ -17,7 +17,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 56
             height: 56
-            sourceSize: Qt.size(112, 112)
+            sourceSize.width: 112
+            sourceSize.height: 112
             source: Theme.icon("photo_library", Theme.mutedText)
         }
         Text {

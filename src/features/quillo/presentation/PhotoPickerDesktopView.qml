@@ -40,7 +40,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 56
             height: 56
-            sourceSize: Qt.size(112, 112)
+            sourceSize.width: 112
+            sourceSize.height: 112
             source: Theme.icon("broken_image", Theme.mutedText)
         }
         Text {

@@ -72,8 +72,9 @@ Item {
     function panelOpened() { root.openPanels++ }
     function panelClosed() {
         root.openPanels--
-        if (root.openPanels === 0 && stack.currentItem && stack.currentItem.takeFocus)
-            stack.currentItem.takeFocus()
+        const stage = stack.currentItem as QuilloPhotoStageDesktop
+        if (root.openPanels === 0 && stage)
+            stage.takeFocus()
     }
 
     StackView {

@@ -263,7 +263,8 @@ FocusScope {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20
-                sourceSize: Qt.size(40, 40)
+                sourceSize.width: 40
+                sourceSize.height: 40
                 source: Theme.icon("menu_book", Theme.brownText)
             }
             Text {

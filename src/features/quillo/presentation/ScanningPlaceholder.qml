@@ -18,7 +18,7 @@ FocusScope {
     Keys.onEscapePressed: if (root.cancellable) root.cancel()
 
     readonly property bool wide: Breakpoints.isDesktopScreen(width)
-    property real reveal: 0
+    property real reveal
     NumberAnimation on reveal { from: 0; to: 1; duration: Theme.scanRevealMs }
     // The picture and texts over the first 70 %, the chip and button over the last 70 %.
     readonly property real firstPart: Math.min(1, reveal / 0.7)

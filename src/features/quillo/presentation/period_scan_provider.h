@@ -20,6 +20,7 @@ class PhotoLibraryService;
 // services come from the engine) or in C++ with explicit services.
 class PeriodScanProvider : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(Status status READ status NOTIFY changed)
     // Years newest first, months January first.
@@ -71,8 +72,9 @@ private:
     QString m_error;
 };
 
-// The years of the library.
-class PeriodYearsProvider : public PeriodScanProvider {
+// The years of the library. (The base is named in full: the QML type
+// registrar does not look it up in the namespace.)
+class PeriodYearsProvider : public velmora::PeriodScanProvider {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -83,7 +85,7 @@ protected:
 };
 
 // The months of one year; set year before the component completes (or before start()).
-class PeriodMonthsProvider : public PeriodScanProvider {
+class PeriodMonthsProvider : public velmora::PeriodScanProvider {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int year READ year WRITE setYear NOTIFY yearChanged)
