@@ -12,6 +12,11 @@ Item {
 
     implicitHeight: flow.implicitHeight
 
+    LaterCall {
+        id: measureLater
+        onTriggered: flow.measure()
+    }
+
     Flow {
         id: flow
         // One centred row when the chips fit; wrapped rows otherwise.
@@ -36,9 +41,9 @@ Item {
                 selected: modelData.key === root.selectedMood
                 enabled: root.enabled
                 onTapped: root.react(modelData.key)
-                onWidthChanged: Qt.callLater(flow.measure)
+                onWidthChanged: measureLater.request()
             }
-            onItemAdded: Qt.callLater(flow.measure)
+            onItemAdded: measureLater.request()
         }
     }
 }

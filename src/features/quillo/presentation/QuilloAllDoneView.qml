@@ -14,7 +14,11 @@ FocusScope {
     signal stepBack()
 
     focus: true
-    Component.onCompleted: Qt.callLater(() => root.forceActiveFocus())
+    LaterCall {
+        id: focusLater
+        onTriggered: root.forceActiveFocus()
+    }
+    Component.onCompleted: focusLater.request()
     Keys.onLeftPressed: root.stepBack()
     Keys.onEscapePressed: root.back()
 

@@ -30,7 +30,11 @@ FocusScope {
         else
             root.forceActiveFocus()
     }
-    Component.onCompleted: Qt.callLater(takeFocus)
+    LaterCall {
+        id: focusLater
+        onTriggered: root.takeFocus()
+    }
+    Component.onCompleted: focusLater.request()
 
     Keys.onPressed: event => {
         if (!root.isCurrent)
