@@ -11,8 +11,8 @@
 #include "core/platform/browser_launcher.h"
 #include "core/platform/platform_registry.h"
 #include "core/relink/photo_relink_service.h"
+#include "features/add_meaning/application/add_meaning_save_notifiers.h"
 #include "features/add_meaning/data/add_meaning_repository.h"
-#include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
 
 #include <QFileInfo>
 

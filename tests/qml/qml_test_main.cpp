@@ -1,5 +1,6 @@
 #include "app/app_services.h"
 #include "app/app_ui.h"
+#include "features/quillo/presentation/period_list_model.h"
 #include "support/fake_platform.h"
 #include "support/photo_files.h"
 #include "support/temp_files.h"
@@ -26,6 +27,20 @@ public:
         return velmora::testing::writeFile(m_files.filePath(name), bytes);
     }
     Q_INVOKABLE QString tempPath() const { return m_files.path(); }
+    // A year or month list of rows {value, total, remaining}; kept until the run ends,
+    // so the collector never takes it from the screen it was given to.
+    Q_INVOKABLE velmora::PeriodListModel* periodList(const QVariantList& rows)
+    {
+        QList<velmora::PeriodCount> counts;
+        for (const QVariant& row : rows) {
+            const QVariantMap map = row.toMap();
+            counts.append({map.value(QStringLiteral("value")).toInt(), map.value(QStringLiteral("total")).toInt(),
+                map.value(QStringLiteral("remaining")).toInt()});
+        }
+        auto* model = new velmora::PeriodListModel(this);
+        model->assign(counts);
+        return model;
+    }
     // Writes a readable JPEG photo under the temporary folder and answers its path.
     Q_INVOKABLE QString writePhoto(const QString& name, int width, int height)
     {

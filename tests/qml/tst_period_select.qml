@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Velmora
+import VelmoraTest
 
 TestCase {
     id: testCase
@@ -37,10 +38,13 @@ TestCase {
     function period(value, total, remaining) {
         return { value: value, total: total, remaining: remaining }
     }
+    function periodList(rows) {
+        return TestPlatform.periodList(rows)
+    }
 
     function test_yearRowsNotesAndChoice() {
         const content = createTemporaryObject(yearsComponent, testCase, {
-            periods: [period(2024, 1200, 5), period(2021, 1, 0), period(2019, 0, 0)],
+            periods: periodList([period(2024, 1200, 5), period(2021, 1, 0), period(2019, 0, 0)]),
             finished: true
         })
         const row = findChild(content, "yearRow2021")
@@ -61,7 +65,7 @@ TestCase {
 
     function test_notesWaitForTheEndOfTheScan() {
         const content = createTemporaryObject(yearsComponent, testCase, {
-            periods: [period(2024, 3, 3), period(2020, 3, 3)],
+            periods: periodList([period(2024, 3, 3), period(2020, 3, 3)]),
             scanningYear: 2019,
             showProgress: true,
             finished: false
@@ -70,7 +74,7 @@ TestCase {
         verify(counting.visible)
         compare(counting.label, "2019年")
         verify(!findChild(content, "missingYearsNote").visible)
-        content.periods = []
+        content.periods = periodList([])
         content.finished = true
         content.showProgress = false
         verify(findChild(content, "noYearsText").visible)
@@ -79,7 +83,7 @@ TestCase {
 
     function test_bookmarkSitsOnTheLastOpenedMonth() {
         const content = createTemporaryObject(monthsComponent, testCase, {
-            periods: [period(1, 4, 4), period(3, 9, 0), period(7, 2, 1)],
+            periods: periodList([period(1, 4, 4), period(3, 9, 0), period(7, 2, 1)]),
             bookmarkedMonth: 3,
             finished: true
         })

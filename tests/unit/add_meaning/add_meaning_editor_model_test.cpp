@@ -1,8 +1,8 @@
 #include "core/database/app_database.h"
+#include "features/add_meaning/application/add_meaning_save_notifiers.h"
 #include "features/add_meaning/data/add_meaning_repository.h"
 #include "features/add_meaning/domain/add_meaning_errors.h"
 #include "features/add_meaning/presentation/add_meaning_editor_model.h"
-#include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
 #include "support/test_async.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/app_services.h"
 #include "core/navigation/router.h"
-#include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
+#include "features/add_meaning/application/add_meaning_save_notifiers.h"
 #include "support/fake_platform.h"
 
 #include <QQmlEngine>

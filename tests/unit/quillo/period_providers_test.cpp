@@ -4,6 +4,7 @@
 #include "support/database_fixture.h"
 #include "support/in_memory_photo_library.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,11 +14,7 @@ using namespace velmora::testing;
 
 namespace {
 
-QVariantMap entry(int value, int total, int remaining)
-{
-    return {
-        {QStringLiteral("value"), value}, {QStringLiteral("total"), total}, {QStringLiteral("remaining"), remaining}};
-}
+using Rows = QList<PeriodCount>;
 
 class PeriodProvidersTest : public DatabaseTest {
 protected:
@@ -37,25 +34,26 @@ TEST_F(PeriodProvidersTest, RemainingCountsFollowNewDecisionsWithoutARescan)
     m_library.addAsset(QDateTime(QDate(year - 2, 5, 1), QTime(10, 0), Qt::LocalTime));
 
     PeriodYearsProvider years;
+    QAbstractItemModelTester tester(years.periods(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     years.setServices(&m_library, m_db.get());
     years.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished(years); }, 10000));
-    EXPECT_EQ(years.periods(), (QVariantList{entry(year, 2, 2), entry(year - 2, 1, 1)}));
+    EXPECT_EQ(years.periods()->rows(), (Rows{{year, 2, 2}, {year - 2, 1, 1}}));
 
     PeriodMonthsProvider months;
     months.setYear(year);
     months.setServices(&m_library, m_db.get());
     months.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished(months); }, 10000));
-    EXPECT_EQ(months.periods(), (QVariantList{entry(1, 2, 2)}));
+    EXPECT_EQ(months.periods()->rows(), (Rows{{1, 2, 2}}));
 
     const qsizetype countsAsked = m_library.countConditions.size();
     QuilloDecisionService service(*m_db);
     const UnprocessedPhoto photo{NewPhotoData{first, std::nullopt, january, QStringLiteral("a.heic"), 0, 0}, january};
     await(service.applyReaction(QStringLiteral("happy"), photo, false));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return years.periods().value(0).toMap() == entry(year, 2, 1); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return months.periods() == QVariantList{entry(1, 2, 1)}; }, 10000));
-    EXPECT_EQ(years.periods().value(1).toMap(), entry(year - 2, 1, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return years.periods()->rows().value(0) == PeriodCount{year, 2, 1}; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return months.periods()->rows() == Rows{{1, 2, 1}}; }, 10000));
+    EXPECT_EQ(years.periods()->rows().value(1), (PeriodCount{year - 2, 1, 1}));
     EXPECT_EQ(m_library.countConditions.size(), countsAsked);
 }
 
@@ -71,7 +69,7 @@ TEST_F(PeriodProvidersTest, RefusedAccessIsPermissionDeniedAndRetryAsksAgain)
     m_library.permission = PhotoPermissionState::Limited;
     years.retry();
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished(years); }, 10000));
-    EXPECT_TRUE(years.periods().isEmpty());
+    EXPECT_EQ(years.periods()->count(), 0);
 }
 
 TEST_F(PeriodProvidersTest, LastOpenedMonthFollowsVisitsAndTheYear)

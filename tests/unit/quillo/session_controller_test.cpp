@@ -1,6 +1,7 @@
 #include "core/database/daos/meaning_dao.h"
 #include "core/database/daos/passed_photos_dao.h"
 #include "core/files/photo_source_key.h"
+#include "features/quillo/application/quillo_folder_session.h"
 #include "features/quillo/presentation/quillo_session_controller.h"
 #include "support/database_fixture.h"
 #include "support/photo_files.h"
@@ -239,16 +240,42 @@ TEST_F(SessionControllerTest, SubfolderQuestion)
         QSignalSpy asked(c.get(), &QuilloSessionController::subfolderQuestionRequested);
         QSignalSpy closed(c.get(), &QuilloSessionController::closeRequested);
         ASSERT_TRUE(waitFor([&] { return asked.count() == 1; }));
-        c->answerSubfolderQuestion(asked.first().first().toInt(), -1);
+        asked.first().first().value<QuilloSubfolderQuestion*>()->dismiss();
         EXPECT_EQ(closed.count(), 1) << "a dismissed question closes the empty screen";
     }
     auto c = folderSession();
     QSignalSpy asked(c.get(), &QuilloSessionController::subfolderQuestionRequested);
     ASSERT_TRUE(waitFor([&] { return asked.count() == 1; }));
-    c->answerSubfolderQuestion(
-        asked.first().first().toInt(), int(QuilloSessionController::SubfolderScope::IncludeSubfolders));
+    asked.first().first().value<QuilloSubfolderQuestion*>()->answer(QuilloSubfolderQuestion::Scope::IncludeSubfolders);
     ASSERT_TRUE(waitFor([&] { return showing(*c, View::Photo); }));
     EXPECT_EQ(c->count(), 2);
+}
+
+// Each start asks its own question: an answer to one a later start replaced,
+// or a second answer, starts no scan.
+TEST_F(SessionControllerTest, OnlyTheLatestSubfolderQuestionIsHeardOnce)
+{
+    writePhotos(1);
+    writePhotos(1, QStringLiteral("inner"));
+    QuilloFolderSession session;
+    session.setStore(m_db.get(), nullptr);
+    QSignalSpy asked(&session, &QuilloFolderSession::subfolderQuestionRequested);
+    QSignalSpy scans(&session, &QuilloFolderSession::scanStarting);
+    QSignalSpy ended(&session, &QuilloFolderSession::ended);
+    session.start(m_folder.path(), false);
+    session.start(m_folder.path(), false);
+    ASSERT_EQ(asked.count(), 2);
+    auto* replaced = asked.at(0).at(0).value<QuilloSubfolderQuestion*>();
+    auto* latest = asked.at(1).at(0).value<QuilloSubfolderQuestion*>();
+    ASSERT_NE(replaced, latest);
+    replaced->answer(QuilloSubfolderQuestion::Scope::IncludeSubfolders);
+    EXPECT_EQ(scans.count(), 0);
+    EXPECT_EQ(ended.count(), 0);
+    latest->dismiss();
+    latest->answer(QuilloSubfolderQuestion::Scope::IncludeSubfolders);
+    EXPECT_EQ(scans.count(), 0);
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_FALSE(ended.first().first().toBool()) << "dismissed: the user turned the session down";
 }
 
 TEST_F(SessionControllerTest, ScanningMessages)

@@ -1,6 +1,6 @@
 // The session's rules without a screen: which view shows, what the keys do,
 // the all-done title, and the timed feedback on shortened durations.
-#include "features/quillo/presentation/quillo_feedback_timers.h"
+#include "features/quillo/application/quillo_feedback_timers.h"
 #include "features/quillo/presentation/quillo_session_view.h"
 
 #include <QCoreApplication>

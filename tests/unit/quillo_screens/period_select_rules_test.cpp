@@ -1,7 +1,9 @@
+#include "features/quillo/presentation/period_list_model.h"
 #include "features/quillo/presentation/period_select_rules.h"
 
 #include <gtest/gtest.h>
 
+using velmora::PeriodListModel;
 using velmora::PeriodSelectRules;
 
 TEST(PeriodSelectRules, SpineLinesGrowWithTheTotalFromThreeToFourteen)
@@ -37,8 +39,9 @@ TEST(PeriodSelectRules, MissingYearsNote)
 
 TEST(PeriodSelectRules, NoteFromProviderPeriods)
 {
-    auto period = [](int year) { return QVariantMap{{QStringLiteral("value"), year}, {QStringLiteral("total"), 3}}; };
-    EXPECT_EQ(PeriodSelectRules::missingYearsNoteFor({period(2024), period(2022)}),
+    PeriodListModel periods;
+    periods.assign({{2024, 3, 3}, {2022, 1, 0}});
+    EXPECT_EQ(PeriodSelectRules::missingYearsNote(periods.values()),
         QStringLiteral("写真のない年（2023）は、棚に並びません"));
 }
 

@@ -27,7 +27,7 @@ Item {
     Text {
         id: label
         anchors.centerIn: parent
-        text: "＋ 記憶をペタッと貼る"
+        text: AddMeaningTexts.stickNote
         font: AppFonts.body(15, 600)
         color: root.ink
     }

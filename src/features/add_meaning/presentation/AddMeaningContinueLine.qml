@@ -20,7 +20,7 @@ HelpHighlightable {
 
     Text {
         id: label
-        text: "＋ 続きを綴る"
+        text: AddMeaningTexts.continueWriting
         font: AppFonts.letter(root.textSize, root.hovered ? 700 : 400, true)
         lineHeight: 2
         color: root.ink

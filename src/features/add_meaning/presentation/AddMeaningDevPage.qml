@@ -17,7 +17,7 @@ Page {
     property string lastResult: ""
 
     background: Rectangle { color: Theme.pageBackground }
-    header: RouteAppBar { title: "綴りの編集（開発用）" }
+    header: RouteAppBar { title: AddMeaningTexts.devTitle }
 
     function photo() {
         return PhotoValues.localFile(root.query.path ?? "", parseInt(root.query.width ?? "0"),
@@ -58,15 +58,15 @@ Page {
         }
         const area = editor.form.textField.textArea
         if (state === "diary" || state === "saving" || state === "error")
-            area.text = "朝の港。\n潮の匂いと、遠くの汽笛。\nまた来たい"
+            area.text = AddMeaningTexts.devDiarySample
         if (state === "wrap" || state === "wrapMood")
-            area.insert(0, "夕方の港で、潮の匂いと遠くの汽笛を聞きながら、ずっと海を眺めていた")
+            area.insert(0, AddMeaningTexts.devWrapSample)
         if (state === "mood" || state === "saving" || state === "wrapMood")
             editor.form.chooseMood("nostalgic")
         if (state === "saving")
             editor.form.saving = true
         if (state === "tooLong") {
-            area.text = "あ".repeat(5001)
+            area.text = AddMeaningTexts.devOverlongSample
             editor.model.requestSave()
         }
         if (state === "error")
@@ -94,12 +94,12 @@ Page {
         spacing: 16
 
         Text {
-            text: root.query.path ? root.query.path : "path= で写真を指定してください"
+            text: root.query.path ? root.query.path : AddMeaningTexts.devNoPath
             font: AppFonts.body(13)
             color: Theme.captionText
         }
         AppButton {
-            text: "新しい記憶を綴る"
+            text: AddMeaningTexts.devNewMemory
             onClicked: root.openSave()
         }
         Row {

@@ -21,8 +21,7 @@ Item {
     readonly property alias flickable: flick
     readonly property bool diaryMode: root.draft.diaryMode
 
-    readonly property var hints: ["ここすごく楽しかった", "一言でもいい", "またここに来たい", "この構図 お気に入り",
-        "この後みんなで転んだ（笑）", "もうすこし引きで撮りたかった", "逆光がきれいだった", "今の気持ちでもいい"]
+    readonly property var hints: AddMeaningTexts.hints
     property int hintIndex: 0
     property bool textEmpty: true
 
@@ -67,7 +66,7 @@ Item {
         visible: false
         font: root.bodyFont
         textFormat: TextEdit.PlainText
-        text: "あa\nあa\nあa"
+        text: AddMeaningTexts.lineProbe
     }
     EvenLinePitch {
         document: area.textDocument
@@ -182,7 +181,7 @@ Item {
                 selectByMouse: true
                 persistentSelection: true
                 background: null
-                Accessible.name: "綴る言葉の入力欄"
+                Accessible.name: AddMeaningTexts.fieldName
                 Keys.priority: Keys.BeforeItem
                 Keys.onPressed: event => {
                     // A chord pressed mid-composition belongs to the input method.

@@ -32,18 +32,17 @@ Popup {
     }
 
     contentItem: Column {
-        id: content
         spacing: 12
         Text {
             width: root.availableWidth
-            text: "書きかけの言葉があります"
+            text: AddMeaningTexts.discardTitle
             font: AppFonts.title(18, 700)
             color: Theme.darkText
             wrapMode: Text.Wrap
         }
         Text {
             width: root.availableWidth
-            text: "このまま閉じると、綴った分は残りません。"
+            text: AddMeaningTexts.discardBody
             font: AppFonts.body(14)
             color: Theme.brownText
             wrapMode: Text.Wrap
@@ -55,13 +54,13 @@ Popup {
             AppButton {
                 objectName: "addMeaningKeepWriting"
                 variant: "text"
-                text: "書き続ける"
+                text: AddMeaningTexts.keepWriting
                 onClicked: root.close()
             }
             AppButton {
                 objectName: "addMeaningDiscard"
                 variant: "filled"
-                text: "閉じる"
+                text: AddMeaningTexts.close
                 onClicked: {
                     root.discarding = true
                     root.close()

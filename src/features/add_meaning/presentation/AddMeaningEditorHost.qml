@@ -13,10 +13,13 @@ Item {
     implicitWidth: 100000
     implicitHeight: 100000
 
-    // The panel in the page colour.
+    // The panel in the page colour; a click beside it closes it. (Set here:
+    // the opening singleton does not import the module the texts are in.)
     onModalChanged: {
-        if (root.modal)
+        if (root.modal) {
             root.modal.backgroundColor = Theme.pageBackground
+            root.modal.barrierLabel = AddMeaningTexts.close
+        }
     }
 
     Loader {

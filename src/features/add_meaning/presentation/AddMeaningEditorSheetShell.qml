@@ -60,7 +60,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "close"
             iconSize: 22
-            accessibleName: "閉じる"
+            accessibleName: AddMeaningTexts.close
             enabled: !root.saving
             onClicked: root.requestClose()
         }

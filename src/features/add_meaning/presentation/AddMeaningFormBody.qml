@@ -56,11 +56,15 @@ Item {
     }
 
     // Measured again whenever something that moves the two boxes changed.
-    onWidthChanged: Qt.callLater(root.measure)
-    onHeightChanged: Qt.callLater(root.measure)
+    LaterCall {
+        id: measureLater
+        onTriggered: root.measure()
+    }
+    onWidthChanged: measureLater.request()
+    onHeightChanged: measureLater.request()
     Connections {
         target: preview
-        function onPhotoRectChanged() { Qt.callLater(root.measure) }
+        function onPhotoRectChanged() { measureLater.request() }
     }
 
     Item {
@@ -109,9 +113,9 @@ Item {
             // Never so high that the words lose their one line above the save button.
             readonly property real room: Math.max(0, saveButton.y - 16 - y - textField.oneLineHeight)
             height: root.draft.selectedMood !== "" && root.photoRect.width > 0 ? Math.min(root.restSize.height + 8, room) : 0
-            onYChanged: Qt.callLater(root.measure)
-            onHeightChanged: Qt.callLater(root.measure)
-            onWidthChanged: Qt.callLater(root.measure)
+            onYChanged: measureLater.request()
+            onHeightChanged: measureLater.request()
+            onWidthChanged: measureLater.request()
         }
         AddMeaningDiaryTextField {
             id: textField
@@ -147,5 +151,5 @@ Item {
         endPoint: Qt.point(root.seatRect.x + root.restSize.width / 2, root.seatRect.y + root.restSize.height / 2)
     }
 
-    Component.onCompleted: Qt.callLater(root.measure)
+    Component.onCompleted: measureLater.request()
 }

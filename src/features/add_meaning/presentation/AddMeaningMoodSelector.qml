@@ -56,7 +56,11 @@ Item {
         root.layoutHeight = Math.max(0, y - root.rowSpacing)
     }
 
-    onWidthChanged: Qt.callLater(root.relayout)
+    LaterCall {
+        id: relayoutLater
+        onTriggered: root.relayout()
+    }
+    onWidthChanged: relayoutLater.request()
     Component.onCompleted: root.relayout()
 
     Repeater {
@@ -72,8 +76,8 @@ Item {
             height: implicitHeight
             selected: modelData.key === root.selectedMood
             onTapped: root.moodChosen(selected ? "" : modelData.key)
-            onImplicitWidthChanged: Qt.callLater(root.relayout)
+            onImplicitWidthChanged: relayoutLater.request()
         }
-        onItemAdded: Qt.callLater(root.relayout)
+        onItemAdded: relayoutLater.request()
     }
 }

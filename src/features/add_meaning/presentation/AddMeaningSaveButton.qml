@@ -9,7 +9,7 @@ Button {
 
     property bool saving: false
 
-    text: "保存（Ctrl+Enter）"
+    text: AddMeaningTexts.save
     enabled: !saving
     hoverEnabled: true
     implicitHeight: 48

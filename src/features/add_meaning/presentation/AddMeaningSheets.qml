@@ -50,7 +50,6 @@ QtObject {
             builderUrl: "qrc:/Velmora/features/add_meaning/presentation/AddMeaningEditorHost.qml",
             contentProperties: { editorProperties: properties },
             barrierColor: "#59000000",
-            barrierLabel: "閉じる",
             desktopConstraints: constraints()
         }, modal => {
             // The panel follows the window while it is open.

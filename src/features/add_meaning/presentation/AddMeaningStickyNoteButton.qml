@@ -45,7 +45,7 @@ HelpHighlightable {
     Text {
         id: label
         anchors.centerIn: parent
-        text: "＋ 記憶をペタッと貼る"
+        text: AddMeaningTexts.stickNote
         font: AppFonts.body(15, root.hovered ? 700 : 400)
         color: root.ink
     }

@@ -36,6 +36,14 @@ AddMeaningEditorModel::AddMeaningEditorModel(QObject* parent)
 
 AddMeaningEditorModel::~AddMeaningEditorModel() = default;
 
+void AddMeaningEditorModel::setPhotoId(double id)
+{
+    if (qint64(id) == m_photoId)
+        return;
+    m_photoId = qint64(id);
+    emit inputChanged();
+}
+
 bool AddMeaningEditorModel::saving() const
 {
     if (m_inFlight)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/photo/new_photo_data.h"
+#include "features/add_meaning/application/add_meaning_save_notifiers.h"
 #include "features/add_meaning/presentation/add_meaning_draft.h"
 #include "features/add_meaning/presentation/add_meaning_result.h"
-#include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -24,19 +24,23 @@ class AddMeaningEditorModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool append MEMBER m_append NOTIFY inputChanged)
     // Save editor: the photo, which may have no row yet.
     Q_PROPERTY(velmora::NewPhotoData photo MEMBER m_photo NOTIFY inputChanged)
-    Q_PROPERTY(qint64 photoId MEMBER m_photoId NOTIFY inputChanged)
+    // A number as QML has it; no stored id comes near 2^53.
+    Q_PROPERTY(double photoId READ photoId WRITE setPhotoId NOTIFY inputChanged)
     Q_PROPERTY(QString initialMood MEMBER m_initialMood NOTIFY inputChanged)
-    Q_PROPERTY(AddMeaningDraft* draft READ draft CONSTANT)
+    Q_PROPERTY(velmora::AddMeaningDraft* draft READ draft CONSTANT)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     // Taken from the app services unless set (tests set their own).
-    Q_PROPERTY(AddMeaningSaveNotifier* saveNotifier READ saveNotifier WRITE setSaveNotifier NOTIFY savingChanged)
     Q_PROPERTY(
-        AddMeaningAppendNotifier* appendNotifier READ appendNotifier WRITE setAppendNotifier NOTIFY savingChanged)
+        velmora::AddMeaningSaveNotifier* saveNotifier READ saveNotifier WRITE setSaveNotifier NOTIFY savingChanged)
+    Q_PROPERTY(velmora::AddMeaningAppendNotifier* appendNotifier READ appendNotifier WRITE setAppendNotifier NOTIFY
+            savingChanged)
 public:
     explicit AddMeaningEditorModel(QObject* parent = nullptr);
     ~AddMeaningEditorModel() override;
 
     [[nodiscard]] AddMeaningDraft* draft() const { return m_draft; }
+    [[nodiscard]] double photoId() const { return double(m_photoId); }
+    void setPhotoId(double id);
     [[nodiscard]] bool saving() const;
     [[nodiscard]] AddMeaningSaveNotifier* saveNotifier() const { return m_saveNotifier; }
     void setSaveNotifier(AddMeaningSaveNotifier* notifier);

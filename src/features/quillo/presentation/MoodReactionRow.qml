@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 
@@ -10,6 +11,11 @@ Item {
     signal react(string moodKey)
 
     implicitHeight: flow.implicitHeight
+
+    LaterCall {
+        id: measureLater
+        onTriggered: flow.measure()
+    }
 
     Flow {
         id: flow
@@ -35,9 +41,9 @@ Item {
                 selected: modelData.key === root.selectedMood
                 enabled: root.enabled
                 onTapped: root.react(modelData.key)
-                onWidthChanged: Qt.callLater(flow.measure)
+                onWidthChanged: measureLater.request()
             }
-            onItemAdded: Qt.callLater(flow.measure)
+            onItemAdded: measureLater.request()
         }
     }
 }

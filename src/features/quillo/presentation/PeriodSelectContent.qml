@@ -8,8 +8,8 @@ Flickable {
     objectName: "periodSelectContent"
 
     required property int year
-    // {value, total, remaining}, January first.
-    property var periods: []
+    // January first.
+    required property PeriodListModel periods
     property int scanningMonth: 0
     property bool showProgress: false
     property bool finished: false
@@ -29,7 +29,7 @@ Flickable {
         y: 24
 
         Text {
-            text: "どの月から綴る？"
+            text: QuilloTexts.monthQuestion
             font: AppFonts.title(AppDimensions.headlineSize, 600)
             color: Theme.darkText
         }
@@ -38,7 +38,7 @@ Flickable {
             bottomPadding: 16
             width: parent.width
             wrapMode: Text.Wrap
-            text: "端末に写真がある月だけを並べています"
+            text: QuilloTexts.monthLead
             font: AppFonts.body(AppDimensions.captionTextSize)
             color: Theme.captionText
         }
@@ -47,8 +47,9 @@ Flickable {
             model: root.periods
             delegate: Column {
                 id: entry
-                required property var modelData
-                readonly property int month: modelData.value
+                required property int value
+                required property int remaining
+                readonly property int month: value
                 readonly property bool bookmarked: month === root.bookmarkedMonth
                 objectName: "monthEntry" + month
                 width: column.width
@@ -63,7 +64,7 @@ Flickable {
                         width: column.width
                         height: 62
                         Accessible.role: Accessible.Button
-                        Accessible.name: entry.month + "月 " + remaining.text
+                        Accessible.name: QuilloTexts.monthRowName(entry.month, remainingText.text)
 
                         Rectangle {
                             anchors.fill: parent
@@ -94,14 +95,14 @@ Flickable {
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: entry.month + "月"
+                                text: QuilloTexts.monthLabel(entry.month)
                                 font: AppFonts.title(20, 600)
                                 color: Theme.darkText
                             }
                             Text {
-                                id: remaining
+                                id: remainingText
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: PeriodSelectRules.remainingLabel(entry.modelData.remaining)
+                                text: PeriodSelectRules.remainingLabel(entry.remaining)
                                 font: AppFonts.body(13)
                                 color: Theme.brownText
                             }
@@ -109,7 +110,7 @@ Flickable {
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: root.year === root.today.getFullYear()
                                          && entry.month === root.today.getMonth() + 1
-                                text: "今月"
+                                text: QuilloTexts.thisMonth
                             }
                         }
                         Row {
@@ -123,14 +124,16 @@ Flickable {
                                 visible: entry.bookmarked
                                 width: 22
                                 height: 22
-                                sourceSize: Qt.size(44, 44)
+                                sourceSize.width: 44
+                                sourceSize.height: 44
                                 source: Theme.icon("bookmark", Theme.gold)
                             }
                             Image {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 22
                                 height: 22
-                                sourceSize: Qt.size(44, 44)
+                                sourceSize.width: 44
+                                sourceSize.height: 44
                                 source: Theme.icon("chevron_right", Theme.mutedText)
                             }
                         }
@@ -150,7 +153,7 @@ Flickable {
                     rightPadding: 16
                     bottomPadding: 8
                     horizontalAlignment: Text.AlignRight
-                    text: "前回ここを見てました"
+                    text: QuilloTexts.bookmarkNote
                     font: AppFonts.body(11)
                     color: Theme.gold
                 }
@@ -166,14 +169,14 @@ Flickable {
         ScanningCountRow {
             width: parent.width
             visible: root.showProgress && root.scanningMonth > 0
-            label: root.scanningMonth > 0 ? root.scanningMonth + "月" : ""
+            label: QuilloTexts.monthLabel(root.scanningMonth)
         }
 
         Text {
             objectName: "noMonthsText"
             width: parent.width
             topPadding: 32
-            visible: root.finished && root.periods.length === 0
+            visible: root.finished && root.periods.count === 0
             horizontalAlignment: Text.AlignHCenter
             text: ErrorTexts.noPhotosInYearText(root.year)
             font: AppFonts.body(15)

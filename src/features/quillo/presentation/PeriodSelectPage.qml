@@ -12,7 +12,7 @@ Page {
 
     background: Rectangle { color: Theme.pageBackground }
     header: RouteAppBar {
-        title: root.year > 0 ? root.year + "年の月" : "月を選ぶ"
+        title: QuilloTexts.monthSelectTitle(root.year)
         actions: [
             FeatureHelpButton {
                 objectName: "periodSelectHelp"
@@ -38,37 +38,20 @@ Page {
     }
 
     Loader {
+        id: monthsLoader
         anchors.fill: parent
         active: root.year > 0
-        sourceComponent: Item {
-            PeriodMonthsProvider { id: months; year: root.year }
-
-            readonly property bool permissionDenied: months.status === PeriodMonthsProvider.PermissionDenied
-            readonly property bool failed: months.status === PeriodMonthsProvider.Failed
-            readonly property bool scanning: months.status === PeriodMonthsProvider.Scanning
-
-            PeriodSelectContent {
-                anchors.fill: parent
-                visible: !parent.permissionDenied && !parent.failed
-                year: root.year
-                periods: months.periods
-                scanningMonth: months.scanning
-                showProgress: parent.scanning
-                finished: parent.scanning && months.scanning === 0
-                bookmarkedMonth: lastOpened.lastOpenedMonth
-                onMonthChosen: month => root.startQuillo(month)
-            }
-            PeriodSelectPermissionDeniedView {
-                anchors.fill: parent
-                visible: parent.permissionDenied
-                onReload: months.retry()
-            }
-            LoadErrorView {
-                anchors.fill: parent
-                visible: parent.failed
-                onRetry: months.retry()
-            }
-        }
+        Component.onCompleted: monthsLoader.setSource(Qt.resolvedUrl("PeriodMonthsView.qml"), { year: root.year })
+    }
+    Binding {
+        target: monthsLoader.item
+        property: "bookmarkedMonth"
+        value: lastOpened.lastOpenedMonth
+        when: monthsLoader.item !== null
+    }
+    Connections {
+        target: monthsLoader.item
+        function onMonthChosen(month) { root.startQuillo(month) }
     }
 
     PeriodLastOpenedProvider { id: lastOpened; year: root.year }

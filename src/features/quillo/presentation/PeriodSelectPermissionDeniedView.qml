@@ -17,28 +17,29 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 56
             height: 56
-            sourceSize: Qt.size(112, 112)
+            sourceSize.width: 112
+            sourceSize.height: 112
             source: Theme.icon("photo_library", Theme.mutedText)
         }
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "写真へのアクセス許可が必要です"
+            text: QuilloTexts.permissionNeeded
             font: AppFonts.body(15)
             color: Theme.brownText
         }
         AppButton {
             objectName: "permissionOpenSettings"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "設定を開く"
+            text: QuilloTexts.openSettings
             onClicked: PeriodSelectRules.openPhotoSettings()
         }
         AppButton {
             objectName: "permissionReload"
             anchors.horizontalCenter: parent.horizontalCenter
             variant: "outlined"
-            text: "再読み込み"
+            text: QuilloTexts.reload
             onClicked: root.reload()
         }
     }

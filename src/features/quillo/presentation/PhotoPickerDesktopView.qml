@@ -23,7 +23,7 @@ Item {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "写真を選択しています..."
+            text: QuilloTexts.picking
             font: AppFonts.body(AppDimensions.captionTextSize)
             color: Theme.captionText
         }
@@ -40,7 +40,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 56
             height: 56
-            sourceSize: Qt.size(112, 112)
+            sourceSize.width: 112
+            sourceSize.height: 112
             source: Theme.icon("broken_image", Theme.mutedText)
         }
         Text {
@@ -57,12 +58,12 @@ Item {
             AppButton {
                 objectName: "photoPickerBack"
                 variant: "outlined"
-                text: "戻る"
+                text: QuilloTexts.back
                 onClicked: root.backRequested()
             }
             AppButton {
                 objectName: "photoPickerRetry"
-                text: "もう一度選ぶ"
+                text: QuilloTexts.pickAgain
                 onClicked: root.retryRequested()
             }
         }

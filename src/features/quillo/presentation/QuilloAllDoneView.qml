@@ -14,7 +14,11 @@ FocusScope {
     signal stepBack()
 
     focus: true
-    Component.onCompleted: Qt.callLater(() => root.forceActiveFocus())
+    LaterCall {
+        id: focusLater
+        onTriggered: root.forceActiveFocus()
+    }
+    Component.onCompleted: focusLater.request()
     Keys.onLeftPressed: root.stepBack()
     Keys.onEscapePressed: root.back()
 
@@ -42,7 +46,7 @@ FocusScope {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "いま綴れる記憶はありません。"
+            text: QuilloTexts.nothingLeft
             font: AppFonts.body(15)
             color: Theme.brownText
         }
@@ -59,7 +63,7 @@ FocusScope {
         AppButton {
             objectName: "allDoneBack"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "戻る"
+            text: QuilloTexts.back
             variant: "outlined"
             onClicked: root.back()
         }

@@ -19,12 +19,15 @@ Item {
         onCloseRequested: Router.pop()
         onNotifySuccess: message => AppFeedback.showSuccessSnackBar(message)
         onNotifyError: message => AppFeedback.showErrorSnackBar(message)
-        onSubfolderQuestionRequested: requestId => {
+        onSubfolderQuestionRequested: question => {
             root.panelOpened()
             AppModals.showPlatformModal(subfolderDialog, root, { desktopConstraints: { maxWidth: 420 } })
                 .then(scope => {
                     root.panelClosed()
-                    controller.answerSubfolderQuestion(requestId, scope === undefined ? -1 : scope)
+                    if (scope === undefined)
+                        question.dismiss()
+                    else
+                        question.answer(scope)
                 })
         }
         onAddMeaningRequested: (photo, initialMood) => {
@@ -48,8 +51,20 @@ Item {
         }
     }
 
+    // What each view is given: its values arrive as properties, so the
+    // views name nothing outside themselves.
+    function propertiesFor(view) {
+        switch (view) {
+        case QuilloSessionController.Photo:
+            return { session: controller, photo: controller.currentPhoto,
+                     panelOpen: Qt.binding(() => root.openPanels > 0) }
+        case QuilloSessionController.Closing: return {}
+        default: return { session: controller }
+        }
+    }
+
     function showCurrentView() {
-        const props = controller.view === QuilloSessionController.Photo ? { photo: controller.currentPhoto } : {}
+        const props = root.propertiesFor(controller.view)
         if (stack.depth === 0)
             stack.push(componentFor(controller.view), props, StackView.Immediate)
         else
@@ -69,8 +84,9 @@ Item {
     function panelOpened() { root.openPanels++ }
     function panelClosed() {
         root.openPanels--
-        if (root.openPanels === 0 && stack.currentItem && stack.currentItem.takeFocus)
-            stack.currentItem.takeFocus()
+        const stage = stack.currentItem as QuilloPhotoStageDesktop
+        if (root.openPanels === 0 && stage)
+            stage.takeFocus()
     }
 
     StackView {
@@ -107,24 +123,26 @@ Item {
     Component {
         id: stageComponent
         QuilloPhotoStageDesktop {
-            session: controller
-            panelOpen: root.openPanels > 0
             onCloseRequested: Router.pop()
         }
     }
     Component {
         id: allDoneComponent
         QuilloAllDoneView {
-            title: controller.allDoneTitle
-            notice: controller.allDoneNotice
-            onBack: controller.returnFromAllDone()
-            onStepBack: controller.stepBackFromAllDone()
+            id: allDone
+            required property QuilloSessionController session
+            title: allDone.session.allDoneTitle
+            notice: allDone.session.allDoneNotice
+            onBack: allDone.session.returnFromAllDone()
+            onStepBack: allDone.session.stepBackFromAllDone()
         }
     }
     Component {
         id: errorComponent
         // A way back as well as a retry: the folder may stay gone.
         FocusScope {
+            id: errorView
+            required property QuilloSessionController session
             focus: true
             Keys.onEscapePressed: Router.pop()
 
@@ -132,8 +150,8 @@ Item {
                 objectName: "quilloErrorView"
                 anchors.fill: parent
                 iconName: "refresh"
-                message: controller.message
-                onRetry: controller.retry()
+                message: errorView.session.message
+                onRetry: errorView.session.retry()
             }
             RouteAppBar {
                 width: parent.width
@@ -144,10 +162,12 @@ Item {
     Component {
         id: placeholderComponent
         ScanningPlaceholder {
-            message: controller.message
-            spinner: controller.spinner
+            id: placeholder
+            required property QuilloSessionController session
+            message: placeholder.session.message
+            spinner: placeholder.session.spinner
             // While the session itself loads there is nothing to cancel.
-            cancellable: controller.view === QuilloSessionController.Scanning
+            cancellable: placeholder.session.view === QuilloSessionController.Scanning
             onCancel: Router.pop()
         }
     }

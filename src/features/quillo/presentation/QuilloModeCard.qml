@@ -58,7 +58,8 @@ Item {
             height: 68
             anchors.verticalCenter: parent.verticalCenter
             source: "qrc:/Velmora/" + root.picture
-            sourceSize: Qt.size(136, 136)
+            sourceSize.width: 136
+            sourceSize.height: 136
             fillMode: Image.PreserveAspectFit
             opacity: root.enabled ? 1 : 0.5
         }
@@ -92,7 +93,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 24
             height: 24
-            sourceSize: Qt.size(48, 48)
+            sourceSize.width: 48
+            sourceSize.height: 48
             source: Theme.icon("chevron_right", Theme.mutedText)
         }
     }

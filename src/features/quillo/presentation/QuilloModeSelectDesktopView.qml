@@ -40,12 +40,12 @@ Item {
             spacing: 12
 
             Text {
-                text: "どうやって綴る？"
+                text: QuilloTexts.modeSelectTitle
                 font: AppFonts.title(AppDimensions.headlineSize, 600)
                 color: Theme.darkText
             }
             Text {
-                text: "綴り方を選んでください"
+                text: QuilloTexts.modeSelectLead
                 font: AppFonts.body(AppDimensions.captionTextSize)
                 color: Theme.captionText
             }
@@ -74,7 +74,7 @@ Item {
                     enabled: root.cardsEnabled
                     order: 0
                     picture: "assets/UI/mode_desktop_resume.webp"
-                    title: "前回の続き"
+                    title: QuilloTexts.resumeTitle
                     subtitle: root.model.resumeSubtitle
                     onActivated: root.resumeRequested()
                 }
@@ -85,8 +85,8 @@ Item {
                     enabled: root.cardsEnabled
                     order: resumeCard.visible ? 1 : 0
                     picture: "assets/UI/mode_desktop_folder.webp"
-                    title: "フォルダを選択"
-                    subtitle: "写真フォルダをスキャン"
+                    title: QuilloTexts.folderTitle
+                    subtitle: QuilloTexts.folderSubtitle
                     onActivated: root.folderRequested()
                 }
                 QuilloModeCard {
@@ -96,8 +96,8 @@ Item {
                     enabled: root.cardsEnabled
                     order: folderCard.order + 1
                     picture: "assets/UI/mode_desktop_file.webp"
-                    title: "ファイルを選択"
-                    subtitle: "1枚ずつ選ぶ"
+                    title: QuilloTexts.fileTitle
+                    subtitle: QuilloTexts.fileSubtitle
                     onActivated: root.fileRequested()
                 }
                 Rectangle {
@@ -112,8 +112,8 @@ Item {
                     enabled: root.cardsEnabled
                     order: fileCard.order + 1
                     picture: "assets/UI/mode_desktop_passed.webp"
-                    title: "また今度にした写真"
-                    subtitle: "保留した写真を見返す"
+                    title: QuilloTexts.passedTitle
+                    subtitle: QuilloTexts.passedSubtitle
                     onActivated: root.passedRequested()
                 }
             }

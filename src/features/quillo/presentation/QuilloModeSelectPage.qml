@@ -19,7 +19,7 @@ Page {
         id: modeModel
         onFolderChosen: folder => Router.push(Locations.folderSession(), folder)
         // The failure is logged by the model; the user gets the generic notice.
-        onPickFailed: AppFeedback.showErrorSnackBar("エラーが発生しました。時間を置いて再度お試しください。")
+        onPickFailed: AppFeedback.showErrorSnackBar(QuilloTexts.pickFailed)
     }
 
     QuilloModeSelectDesktopView {

@@ -30,7 +30,11 @@ FocusScope {
         else
             root.forceActiveFocus()
     }
-    Component.onCompleted: Qt.callLater(takeFocus)
+    LaterCall {
+        id: focusLater
+        onTriggered: root.takeFocus()
+    }
+    Component.onCompleted: focusLater.request()
 
     Keys.onPressed: event => {
         if (!root.isCurrent)
@@ -77,12 +81,12 @@ FocusScope {
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             iconName: "arrow_back"
-            accessibleName: "閉じる"
+            accessibleName: QuilloTexts.close
             enabled: !root.busy
             onClicked: root.closeRequested()
             HoverHandler { id: backHover }
             ToolTip.visible: backHover.hovered
-            ToolTip.text: "閉じる（Esc）"
+            ToolTip.text: QuilloTexts.closeTip
         }
         Column {
             anchors.centerIn: parent
@@ -217,7 +221,7 @@ FocusScope {
                 KeyedButton {
                     id: passButton
                     objectName: "quilloPassButton"
-                    text: "また今度"
+                    text: QuilloTexts.pass
                     variant: "outlined"
                     keyLabel: "Space"
                     enabled: !root.busy
@@ -232,7 +236,7 @@ FocusScope {
                 KeyedButton {
                     id: nextButton
                     objectName: "quilloNextButton"
-                    text: "次へ"
+                    text: QuilloTexts.next
                     variant: "outlined"
                     keyLabel: "Space"
                     enabled: !root.busy && root.session.canAdvance
@@ -246,7 +250,7 @@ FocusScope {
                 KeyedButton {
                     id: writeButton
                     objectName: "quilloWriteButton"
-                    text: "言葉を綴る"
+                    text: QuilloTexts.write
                     keyLabel: "Enter"
                     enabled: !root.busy
                     onClicked: root.session.openAddMeaning()
@@ -263,12 +267,13 @@ FocusScope {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20
-                sourceSize: Qt.size(40, 40)
+                sourceSize.width: 40
+                sourceSize.height: 40
                 source: Theme.icon("menu_book", Theme.brownText)
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "綴り済み"
+                text: QuilloTexts.written
                 font: AppFonts.body(14, 600)
                 color: Theme.brownText
             }

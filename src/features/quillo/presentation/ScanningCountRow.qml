@@ -24,7 +24,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        text: "かぞえています…"
+        text: QuilloTexts.counting
         font: AppFonts.body(13)
         color: Theme.mutedText
     }

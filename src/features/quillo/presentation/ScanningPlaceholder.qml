@@ -18,7 +18,7 @@ FocusScope {
     Keys.onEscapePressed: if (root.cancellable) root.cancel()
 
     readonly property bool wide: Breakpoints.isDesktopScreen(width)
-    property real reveal: 0
+    property real reveal
     NumberAnimation on reveal { from: 0; to: 1; duration: Theme.scanRevealMs }
     // The picture and texts over the first 70 %, the chip and button over the last 70 %.
     readonly property real firstPart: Math.min(1, reveal / 0.7)
@@ -42,13 +42,13 @@ FocusScope {
         opacity: root.firstPart
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "考え中…"
+            text: QuilloTexts.thinking
             font: AppFonts.title(24, 600)
             color: Theme.inkText
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "すてきな思い出を見つけています\nもう少しだけ 待っててね"
+            text: QuilloTexts.findingMemories
             font: AppFonts.body(15)
             color: Theme.brownText
             horizontalAlignment: Text.AlignHCenter
@@ -98,7 +98,7 @@ FocusScope {
         anchors.margins: 12
         variant: "text"
         iconName: "close"
-        text: "やめる"
+        text: QuilloTexts.stop
         opacity: root.lastPart
         onClicked: root.cancel()
     }

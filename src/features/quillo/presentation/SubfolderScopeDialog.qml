@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 // Asks whether a folder's subfolders are read too. Closes with a
-// QuilloSessionController.SubfolderScope; dismissing it gives nothing.
+// QuilloSubfolderQuestion.Scope; dismissing it gives nothing.
 Item {
     id: root
     objectName: "subfolderScopeDialog"
@@ -15,8 +15,8 @@ Item {
     // Enter gives the emphasised answer; a button reached by Tab answers for itself.
     focus: true
     onModalChanged: if (root.modal) root.forceActiveFocus()
-    Keys.onReturnPressed: root.modal.closeWith(QuilloSessionController.ThisFolderOnly)
-    Keys.onEnterPressed: root.modal.closeWith(QuilloSessionController.ThisFolderOnly)
+    Keys.onReturnPressed: root.modal.closeWith(QuilloSubfolderQuestion.ThisFolderOnly)
+    Keys.onEnterPressed: root.modal.closeWith(QuilloSubfolderQuestion.ThisFolderOnly)
 
     Column {
         id: column
@@ -27,14 +27,14 @@ Item {
 
         Text {
             width: parent.width
-            text: "中のフォルダも読みますか？"
+            text: QuilloTexts.subfolderTitle
             font: AppFonts.title(18, 600)
             color: Theme.inkText
             wrapMode: Text.Wrap
         }
         Text {
             width: parent.width
-            text: "選んだフォルダの中に、別のフォルダが入っています。\nまとめて読むと枚数が多くなることがあります。"
+            text: QuilloTexts.subfolderBody
             font: AppFonts.body(14)
             color: Theme.brownText
             wrapMode: Text.Wrap
@@ -46,13 +46,13 @@ Item {
             AppButton {
                 objectName: "includeSubfolders"
                 variant: "text"
-                text: "中のフォルダも読む"
-                onClicked: root.modal.closeWith(QuilloSessionController.IncludeSubfolders)
+                text: QuilloTexts.includeSubfolders
+                onClicked: root.modal.closeWith(QuilloSubfolderQuestion.IncludeSubfolders)
             }
             AppButton {
                 objectName: "thisFolderOnly"
-                text: "このフォルダだけ"
-                onClicked: root.modal.closeWith(QuilloSessionController.ThisFolderOnly)
+                text: QuilloTexts.thisFolderOnly
+                onClicked: root.modal.closeWith(QuilloSubfolderQuestion.ThisFolderOnly)
             }
         }
     }

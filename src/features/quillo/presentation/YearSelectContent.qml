@@ -7,8 +7,8 @@ Flickable {
     id: root
     objectName: "yearSelectContent"
 
-    // {value, total, remaining}, newest first.
-    property var periods: []
+    // Newest first.
+    required property PeriodListModel periods
     // The year being counted; 0 when none.
     property int scanningYear: 0
     property bool showProgress: false
@@ -29,7 +29,7 @@ Flickable {
         spacing: 0
 
         Text {
-            text: "どの年から綴る？"
+            text: QuilloTexts.yearQuestion
             font: AppFonts.title(AppDimensions.headlineSize, 600)
             color: Theme.darkText
         }
@@ -37,7 +37,7 @@ Flickable {
             topPadding: 6
             width: parent.width
             wrapMode: Text.Wrap
-            text: "端末に写真がある年だけを、棚に並べています"
+            text: QuilloTexts.yearLead
             font: AppFonts.body(AppDimensions.captionTextSize)
             color: Theme.captionText
         }
@@ -46,9 +46,9 @@ Flickable {
             width: parent.width
             topPadding: 12
             bottomPadding: 4
-            visible: root.periods.length > 0
+            visible: root.periods.count > 0
             horizontalAlignment: Text.AlignRight
-            text: "背の厚みは、写真の多さ"
+            text: QuilloTexts.spineNote
             font: AppFonts.body(11)
             color: Theme.mutedText
         }
@@ -57,14 +57,15 @@ Flickable {
             model: root.periods
             delegate: Item {
                 id: row
-                required property var modelData
-                required property int index
-                readonly property int year: modelData.value
+                required property int value
+                required property int total
+                required property int remaining
+                readonly property int year: value
                 objectName: "yearRow" + year
                 width: column.width
                 height: 64
                 Accessible.role: Accessible.Button
-                Accessible.name: year + "年 " + remaining.text
+                Accessible.name: QuilloTexts.yearRowName(year, remainingText.text)
 
                 Rectangle {
                     anchors.fill: parent
@@ -84,14 +85,14 @@ Flickable {
                     spacing: 10
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: row.year + "年"
+                        text: QuilloTexts.yearLabel(row.year)
                         font: AppFonts.title(20, 600)
                         color: Theme.darkText
                     }
                     PeriodBadge {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: row.year === root.currentYear
-                        text: "今年"
+                        text: QuilloTexts.thisYear
                     }
                 }
                 Row {
@@ -100,9 +101,9 @@ Flickable {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
                     Text {
-                        id: remaining
+                        id: remainingText
                         anchors.verticalCenter: parent.verticalCenter
-                        text: PeriodSelectRules.remainingLabel(row.modelData.remaining)
+                        text: PeriodSelectRules.remainingLabel(row.remaining)
                         font: AppFonts.body(13)
                         color: Theme.brownText
                     }
@@ -110,12 +111,13 @@ Flickable {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 22
                         height: 22
-                        sourceSize: Qt.size(44, 44)
+                        sourceSize.width: 44
+                        sourceSize.height: 44
                         source: Theme.icon("chevron_right", Theme.mutedText)
                     }
                     BookSpineLines {
                         anchors.verticalCenter: parent.verticalCenter
-                        count: PeriodSelectRules.spineLineCount(row.modelData.total)
+                        count: PeriodSelectRules.spineLineCount(row.total)
                     }
                 }
                 MouseArea {
@@ -131,16 +133,16 @@ Flickable {
         ScanningCountRow {
             width: parent.width
             visible: root.showProgress && root.scanningYear > 0
-            label: root.scanningYear > 0 ? root.scanningYear + "年" : ""
+            label: QuilloTexts.yearLabel(root.scanningYear)
         }
 
         Text {
             objectName: "noYearsText"
             width: parent.width
             topPadding: 32
-            visible: root.finished && root.periods.length === 0
+            visible: root.finished && root.periods.count === 0
             horizontalAlignment: Text.AlignHCenter
-            text: "綴れる写真が見つかりませんでした"
+            text: QuilloTexts.noYears
             font: AppFonts.body(15)
             color: Theme.brownText
         }
@@ -151,7 +153,7 @@ Flickable {
             visible: root.finished && text !== ""
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            text: PeriodSelectRules.missingYearsNoteFor(root.periods)
+            text: PeriodSelectRules.missingYearsNote(root.periods.values)
             font: AppFonts.body(12)
             color: Theme.mutedText
         }

@@ -11,7 +11,7 @@ Page {
 
     background: Rectangle { color: Theme.pageBackground }
     header: RouteAppBar {
-        title: "年を選ぶ"
+        title: QuilloTexts.yearSelectTitle
         actions: [
             FeatureHelpButton {
                 objectName: "yearSelectHelp"

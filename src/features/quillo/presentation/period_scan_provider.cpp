@@ -15,19 +15,19 @@
 namespace velmora {
 
 namespace {
-template <class Item> QVariantList toVariant(const QList<Item>& items, int Item::*value)
+template <class Item> QList<PeriodCount> toRows(const QList<Item>& items, int Item::*value)
 {
-    QVariantList list;
-    list.reserve(items.size());
+    QList<PeriodCount> rows;
+    rows.reserve(items.size());
     for (const Item& item : items)
-        list.append(QVariantMap{{QStringLiteral("value"), item.*value}, {QStringLiteral("total"), item.total},
-            {QStringLiteral("remaining"), item.remaining}});
-    return list;
+        rows.append(PeriodCount{item.*value, item.total, item.remaining});
+    return rows;
 }
 } // namespace
 
 PeriodScanProvider::PeriodScanProvider(QObject* parent)
     : QObject(parent)
+    , m_periods(new PeriodListModel(this))
 {
 }
 
@@ -68,7 +68,7 @@ void PeriodScanProvider::start()
 void PeriodScanProvider::retry()
 {
     m_status = Status::Loading;
-    m_periods.clear();
+    m_periods->assign({});
     m_scanning = 0;
     m_error.clear();
     emit changed();
@@ -97,10 +97,10 @@ QCoro::Task<> PeriodScanProvider::begin(quint64 generation)
     m_watch = watch(m_library, *m_db);
 }
 
-void PeriodScanProvider::publish(QVariantList periods, int scanning)
+void PeriodScanProvider::publish(const QList<PeriodCount>& periods, int scanning)
 {
     m_status = Status::Scanning;
-    m_periods = std::move(periods);
+    m_periods->assign(periods);
     m_scanning = scanning;
     m_error.clear();
     emit changed();
@@ -130,9 +130,8 @@ std::shared_ptr<void> PeriodYearsProvider::watch(PhotoLibraryService* library, A
         [library, now](const QList<DecidedPhotoStamp>& stamps) {
             return std::make_unique<LibraryYearScan>(library, decidedCounterFor(stamps), now);
         },
-        [this](const PhotoYearScanProgress& p) {
-            publish(toVariant(p.years, &PhotoYear::year), p.scanningYear.value_or(0));
-        },
+        [this](
+            const PhotoYearScanProgress& p) { publish(toRows(p.years, &PhotoYear::year), p.scanningYear.value_or(0)); },
         [this](const QString& message) { fail(message); });
 }
 
@@ -162,7 +161,7 @@ std::shared_ptr<void> PeriodMonthsProvider::watch(PhotoLibraryService* library, 
             return std::make_unique<LibraryMonthScan>(library, decidedCounterFor(stamps), year, now);
         },
         [this](const PhotoMonthScanProgress& p) {
-            publish(toVariant(p.months, &PhotoMonth::month), p.scanningMonth.value_or(0));
+            publish(toRows(p.months, &PhotoMonth::month), p.scanningMonth.value_or(0));
         },
         [this](const QString& message) { fail(message); });
 }

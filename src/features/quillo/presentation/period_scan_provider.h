@@ -1,10 +1,11 @@
 #pragma once
 
+#include "features/quillo/presentation/period_list_model.h"
+
 #include <QCoroTask>
 #include <QDateTime>
 #include <QObject>
 #include <QQmlParserStatus>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -19,10 +20,11 @@ class PhotoLibraryService;
 // services come from the engine) or in C++ with explicit services.
 class PeriodScanProvider : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(Status status READ status NOTIFY changed)
-    // Maps of {value, total, remaining}: years newest first, months January first.
-    Q_PROPERTY(QVariantList periods READ periods NOTIFY changed)
+    // Years newest first, months January first.
+    Q_PROPERTY(velmora::PeriodListModel* periods READ periods CONSTANT)
     // The year or month being counted; 0 when the scan is over.
     Q_PROPERTY(int scanning READ scanning NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
@@ -39,7 +41,7 @@ public:
     Q_INVOKABLE void retry();
 
     [[nodiscard]] Status status() const { return m_status; }
-    [[nodiscard]] const QVariantList& periods() const { return m_periods; }
+    [[nodiscard]] PeriodListModel* periods() const { return m_periods; }
     [[nodiscard]] int scanning() const { return m_scanning; }
     [[nodiscard]] const QString& errorMessage() const { return m_error; }
 
@@ -53,7 +55,7 @@ protected:
     explicit PeriodScanProvider(QObject* parent);
     // Starts the live watch; it reports through publish() and fail().
     virtual std::shared_ptr<void> watch(PhotoLibraryService* library, AppDatabase& db) = 0;
-    void publish(QVariantList periods, int scanning);
+    void publish(const QList<PeriodCount>& periods, int scanning);
     void fail(const QString& message);
     [[nodiscard]] QDateTime now() const;
 
@@ -65,13 +67,14 @@ private:
     std::shared_ptr<void> m_watch;
     quint64 m_generation = 0;
     Status m_status = Status::Loading;
-    QVariantList m_periods;
+    PeriodListModel* m_periods;
     int m_scanning = 0;
     QString m_error;
 };
 
-// The years of the library.
-class PeriodYearsProvider : public PeriodScanProvider {
+// The years of the library. (The base is named in full: the QML type
+// registrar does not look it up in the namespace.)
+class PeriodYearsProvider : public velmora::PeriodScanProvider {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -82,7 +85,7 @@ protected:
 };
 
 // The months of one year; set year before the component completes (or before start()).
-class PeriodMonthsProvider : public PeriodScanProvider {
+class PeriodMonthsProvider : public velmora::PeriodScanProvider {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int year READ year WRITE setYear NOTIFY yearChanged)

@@ -97,14 +97,6 @@ QString PeriodSelectRules::missingYearsNote(const QList<int>& listedYears)
     return QStringLiteral("写真のない年（") + years + QStringLiteral("）は、棚に並びません");
 }
 
-QString PeriodSelectRules::missingYearsNoteFor(const QVariantList& periods)
-{
-    QList<int> years;
-    for (const QVariant& period : periods)
-        years << period.toMap().value(QStringLiteral("value")).toInt();
-    return missingYearsNote(years);
-}
-
 QString PeriodSelectRules::remainingLabel(int remaining)
 {
     if (remaining <= 0)

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -32,9 +31,7 @@ public:
     // The years strictly between the oldest and the newest listed year that are not listed, ascending.
     [[nodiscard]] static QList<int> missingYears(const QList<int>& listedYears);
     // The note under the year list; empty when no year is missing or fewer than two are listed.
-    [[nodiscard]] static QString missingYearsNote(const QList<int>& listedYears);
-    // For QML: takes the provider's periods ({value, ...} maps).
-    Q_INVOKABLE static QString missingYearsNoteFor(const QVariantList& periods);
+    Q_INVOKABLE static QString missingYearsNote(const QList<int>& listedYears);
     // "N枚", or "綴り終えました" at 0.
     Q_INVOKABLE static QString remainingLabel(int remaining);
     // The ":year" route parameter as a year; 0 when it is not a valid one.

@@ -6,12 +6,12 @@
 #include "core/presentation/saved_memory_message.h"
 #include "core/utils/fire_and_forget.h"
 #include "core/utils/process_memory.h"
+#include "features/quillo/application/quillo_decision_recorder.h"
+#include "features/quillo/application/quillo_folder_session.h"
+#include "features/quillo/application/quillo_session_loader.h"
+#include "features/quillo/application/quillo_session_texts.h"
 #include "features/quillo/data/quillo_decision_service.h"
 #include "features/quillo/data/quillo_store_calls.h"
-#include "features/quillo/presentation/quillo_decision_recorder.h"
-#include "features/quillo/presentation/quillo_folder_session.h"
-#include "features/quillo/presentation/quillo_session_loader.h"
-#include "features/quillo/presentation/quillo_session_texts.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -298,12 +298,6 @@ void QuilloSessionController::startFolderSession(const QString& folder, bool fir
         return;
     m_decisions->setBusy(true);
     m_folder->start(folder, firstBuild);
-}
-
-void QuilloSessionController::answerSubfolderQuestion(int requestId, int scope)
-{
-    m_folder->answerSubfolderQuestion(
-        requestId, scope < 0 ? std::nullopt : std::optional<bool>(scope == int(SubfolderScope::IncludeSubfolders)));
 }
 
 // --- the view ---------------------------------------------------------------

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/navigation/quillo_route_args.h"
-#include "features/quillo/presentation/quillo_decision_recorder.h"
-#include "features/quillo/presentation/quillo_feedback_timers.h"
+#include "features/quillo/application/quillo_decision_recorder.h"
+#include "features/quillo/application/quillo_feedback_timers.h"
+#include "features/quillo/application/quillo_session_texts.h"
+#include "features/quillo/application/quillo_subfolder_question.h"
 #include "features/quillo/presentation/quillo_session_photo.h"
-#include "features/quillo/presentation/quillo_session_texts.h"
 #include "features/quillo/presentation/quillo_session_view.h"
 
 #include <QObject>
@@ -27,9 +28,9 @@ class QuilloSessionLoader;
 // of passed sessions, the folder-session start, the decision recorder, the
 // feedback timers and the choice of view; the screen only binds to it.
 //
-// Requests that need a dialog (the meaning editor, the subfolder question)
-// go out as signals carrying a request id; the screen answers with the
-// matching complete…/answer… call. Late or unknown answers are ignored.
+// Requests that need a dialog go out as signals: the meaning editor is
+// answered with completeAddMeaning() (one at a time), the subfolder question
+// carries the question the dialog answers. Late or unknown answers are ignored.
 class QuilloSessionController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -82,8 +83,6 @@ public:
         Written = int(QuilloPhotoDecision::Written),
     };
     Q_ENUM(Decision)
-    enum class SubfolderScope { ThisFolderOnly, IncludeSubfolders };
-    Q_ENUM(SubfolderScope)
 
     explicit QuilloSessionController(QObject* parent = nullptr);
     ~QuilloSessionController() override;
@@ -151,8 +150,6 @@ public:
 
     // The answer of the editor addMeaningRequested() opened.
     Q_INVOKABLE void completeAddMeaning(bool saved) { m_decisions->completeEditor(saved); }
-    // scope: a SubfolderScope, or -1 when the question was dismissed.
-    Q_INVOKABLE void answerSubfolderQuestion(int requestId, int scope);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -164,7 +161,7 @@ signals:
     // The screen should close (pop its route).
     void closeRequested();
     void addMeaningRequested(const velmora::NewPhotoData& photo, const QString& initialMood);
-    void subfolderQuestionRequested(int requestId);
+    void subfolderQuestionRequested(velmora::QuilloSubfolderQuestion* question);
     void notifySuccess(const QString& message);
     void notifyError(const QString& message);
 

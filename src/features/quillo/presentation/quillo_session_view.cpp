@@ -1,6 +1,6 @@
 #include "features/quillo/presentation/quillo_session_view.h"
 
-#include "features/quillo/presentation/quillo_session_texts.h"
+#include "features/quillo/application/quillo_session_texts.h"
 
 namespace velmora {
 

@@ -13,9 +13,10 @@ namespace velmora {
 class AppDatabase;
 class FolderScan;
 class QuilloDecisionStore;
+class QuilloSubfolderQuestion;
 
 // The start of a folder session: checks the folder, asks about subfolders
-// when it has some (a request id the screen answers), reads what to leave
+// when it has some (a question the screen answers), reads what to leave
 // out, scans, and hands over the photos found. Failures end as an error
 // message with a retry, never as an empty session.
 class QuilloFolderSession : public QObject {
@@ -28,8 +29,6 @@ public:
 
     // firstBuild waits one turn, for the screen's first frame.
     void start(const QString& folder, bool firstBuild);
-    // scope: include subfolders or not; nothing when the question was dismissed.
-    void answerSubfolderQuestion(int requestId, std::optional<bool> recursive);
     void clearError() { m_error.clear(); }
 
     [[nodiscard]] const QString& error() const { return m_error; }
@@ -39,7 +38,8 @@ public:
     [[nodiscard]] QString retryFolder() const;
 
 signals:
-    void subfolderQuestionRequested(int requestId);
+    // The question is the session's child; it answers through settled().
+    void subfolderQuestionRequested(velmora::QuilloSubfolderQuestion* question);
     // The scan begins: the screen drops what it showed.
     void scanStarting();
     void progressed();
@@ -50,6 +50,7 @@ signals:
 
 private:
     void decide(const QString& folder);
+    void answered(QuilloSubfolderQuestion* question, std::optional<bool> recursive);
     void proceed(const QString& folder, bool recursive);
     QCoro::Task<> scan(QString folder, bool recursive);
     void finish(const QString& folder, bool recursive, QList<UnprocessedPhoto> photos, int skipped);
@@ -64,8 +65,8 @@ private:
     QString m_error;
     QString m_pendingFolder;
     QPointer<FolderScan> m_scan;
-    int m_nextRequest = 0;
-    int m_subfolderRequest = -1;
+    // The question of the latest start; answers of earlier ones are dropped.
+    QPointer<QuilloSubfolderQuestion> m_question;
 };
 
 } // namespace velmora

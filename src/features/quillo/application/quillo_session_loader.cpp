@@ -1,4 +1,4 @@
-#include "features/quillo/presentation/quillo_session_loader.h"
+#include "features/quillo/application/quillo_session_loader.h"
 
 #include "core/utils/app_error.h"
 #include "core/utils/fire_and_forget.h"

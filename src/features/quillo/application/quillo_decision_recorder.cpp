@@ -1,4 +1,4 @@
-#include "features/quillo/presentation/quillo_decision_recorder.h"
+#include "features/quillo/application/quillo_decision_recorder.h"
 
 #include "core/files/photo_source_key.h"
 #include "core/utils/fire_and_forget.h"

@@ -1,4 +1,4 @@
-#include "features/add_meaning/presentation/add_meaning_save_notifiers.h"
+#include "features/add_meaning/application/add_meaning_save_notifiers.h"
 
 namespace velmora {
 

@@ -1,11 +1,12 @@
-#include "features/quillo/presentation/quillo_folder_session.h"
+#include "features/quillo/application/quillo_folder_session.h"
 
 #include "core/utils/app_error.h"
 #include "core/utils/fire_and_forget.h"
+#include "features/quillo/application/quillo_session_texts.h"
+#include "features/quillo/application/quillo_subfolder_question.h"
 #include "features/quillo/data/folder_scan.h"
 #include "features/quillo/data/quillo_decision_store.h"
 #include "features/quillo/data/quillo_store_calls.h"
-#include "features/quillo/presentation/quillo_session_texts.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -51,8 +52,11 @@ void QuilloFolderSession::decide(const QString& folder)
     bool recursive = m_recursive;
     if (folder != m_lastScannedFolder) {
         if (folderHasSubdirectory(folder)) {
-            m_subfolderRequest = ++m_nextRequest;
-            emit subfolderQuestionRequested(m_subfolderRequest);
+            auto* question = new QuilloSubfolderQuestion(this);
+            m_question = question;
+            connect(question, &QuilloSubfolderQuestion::settled, this,
+                [this, question](std::optional<bool> recursive) { answered(question, recursive); });
+            emit subfolderQuestionRequested(question);
             return;
         }
         recursive = false;
@@ -60,11 +64,11 @@ void QuilloFolderSession::decide(const QString& folder)
     proceed(folder, recursive);
 }
 
-void QuilloFolderSession::answerSubfolderQuestion(int requestId, std::optional<bool> recursive)
+void QuilloFolderSession::answered(QuilloSubfolderQuestion* question, std::optional<bool> recursive)
 {
-    if (requestId != m_subfolderRequest)
+    if (question != m_question)
         return;
-    m_subfolderRequest = -1;
+    m_question.clear();
     if (!recursive) {
         emit ended(false);
         return;
