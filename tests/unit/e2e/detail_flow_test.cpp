@@ -3,7 +3,7 @@
 #include "core/database/sql_connection.h"
 #include "core/navigation/router.h"
 #include "core/presentation/app_photo_source.h"
-#include "features/bookshelf/application/detail_book_model.h"
+#include "features/memory_detail/presentation/detail_book_model.h"
 #include "seeded_store.h"
 #include "support/test_async.h"
 
