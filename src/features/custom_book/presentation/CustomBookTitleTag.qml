@@ -68,7 +68,7 @@ Item {
             model: root.glyphs
             delegate: Item {
                 id: cellItem
-                required property var modelData
+                required property titleTagGlyph modelData
                 required property int index
                 objectName: "titleTagGlyph" + index
                 readonly property int kind: modelData.kind

@@ -2,20 +2,18 @@
 
 #include "features/custom_book/domain/title_tag_glyphs.h"
 
-#include <QVariantMap>
-
 namespace velmora {
 
-QVariantList CustomBookTitleTagLayout::glyphs(const QString& title)
+QList<TitleTagGlyphValue> CustomBookTitleTagLayout::glyphs(const QString& title)
 {
-    QVariantList list;
+    QList<TitleTagGlyphValue> list;
     for (const TitleTagGlyph& glyph : titleTagGlyphs(title)) {
         GlyphKind kind = Upright;
         if (glyph.kind == TitleTagGlyphKind::Shifted)
             kind = Shifted;
         else if (glyph.kind == TitleTagGlyphKind::Turned)
             kind = Turned;
-        list.append(QVariantMap{{QStringLiteral("text"), glyph.text}, {QStringLiteral("kind"), int(kind)}});
+        list.append({glyph.text, int(kind)});
     }
     return list;
 }

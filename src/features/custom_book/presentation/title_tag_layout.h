@@ -1,11 +1,24 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmora {
+
+// One character of the vertical title tag, as QML's titleTagGlyph.
+struct TitleTagGlyphValue {
+    Q_GADGET
+    QML_VALUE_TYPE(titleTagGlyph)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    // A CustomBookTitleTagLayout::GlyphKind.
+    Q_PROPERTY(int kind MEMBER kind CONSTANT)
+public:
+    QString text;
+    int kind = 0;
+    bool operator==(const TitleTagGlyphValue&) const = default;
+};
 
 // The vertical title tag's characters for QML.
 class CustomBookTitleTagLayout : public QObject {
@@ -18,9 +31,8 @@ public:
 
     using QObject::QObject;
 
-    // One {text, kind} per user-perceived character, top to bottom; kind is
-    // a GlyphKind.
-    Q_INVOKABLE static QVariantList glyphs(const QString& title);
+    // One glyph per user-perceived character, top to bottom.
+    Q_INVOKABLE static QList<velmora::TitleTagGlyphValue> glyphs(const QString& title);
 };
 
 } // namespace velmora

@@ -99,13 +99,7 @@ QtObject {
     }
 
     function changeStickyColor(page, meaningId, position) {
-        let current = undefined
-        const meanings = page.meanings
-        for (let i = 0; i < meanings.length; ++i) {
-            if (meanings[i].id === meaningId)
-                current = meanings[i].stickyColor
-        }
-        return DetailSheets.showStickyColorSheet(root.view, current).then(argb => {
+        return DetailSheets.showStickyColorSheet(root.view, page.stickyColorOf(meaningId)).then(argb => {
             if (argb === undefined || !root.shown())
                 return
             return root.settled(root.actions.setStickyColor(meaningId, argb))

@@ -22,8 +22,7 @@ Page {
     background: Rectangle { color: Theme.pageBackground }
 
     function chooseColour(meaningId, position) {
-        const meaning = root.page.meanings.find(m => m.id === meaningId)
-        DetailSheets.showStickyColorSheet(root, meaning ? meaning.stickyColor : "transparent").then(argb => {
+        DetailSheets.showStickyColorSheet(root, root.page.stickyColorOf(meaningId)).then(argb => {
             root.lastAction = argb === undefined ? "colour: closed" : "colour: " + argb.toString(16)
         })
     }

@@ -9,9 +9,9 @@
 
 namespace velmora {
 
-QVariantList DetailLayoutRules::stickyPalette()
+QList<QColor> DetailLayoutRules::stickyPalette()
 {
-    QVariantList colours;
+    QList<QColor> colours;
     for (int i = 0; i < Theme::stickyNoteCount; ++i)
         colours.append(QColor::fromRgba(Theme::stickyNoteRgb(i)));
     return colours;

@@ -2,9 +2,10 @@
 
 #include "features/memory_detail/presentation/detail_page_value.h"
 
+#include <QColor>
+#include <QList>
 #include <QObject>
 #include <QSizeF>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmora {
@@ -14,13 +15,13 @@ class DetailLayoutRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QVariantList stickyPalette READ stickyPalette CONSTANT)
+    Q_PROPERTY(QList<QColor> stickyPalette READ stickyPalette CONSTANT)
     Q_PROPERTY(int indicatorDots READ indicatorDots CONSTANT)
 public:
     using QObject::QObject;
 
-    // The seven sticky colours as QColor, in palette order.
-    [[nodiscard]] static QVariantList stickyPalette();
+    // The seven sticky colours, in palette order.
+    [[nodiscard]] static QList<QColor> stickyPalette();
     [[nodiscard]] static int indicatorDots();
 
     Q_INVOKABLE static qreal letterLineSpacing(qreal size, qreal textScale);

@@ -8,13 +8,13 @@
 
 namespace velmora {
 
-QVariantList DetailPageValue::meaningList() const
+QColor DetailPageValue::stickyColorOf(qint64 meaningId) const
 {
-    QVariantList list;
-    list.reserve(meanings.size());
-    for (const DetailMeaningValue& meaning : meanings)
-        list.append(QVariant::fromValue(meaning));
-    return list;
+    for (const DetailMeaningValue& meaning : meanings) {
+        if (meaning.id == meaningId)
+            return meaning.stickyColor;
+    }
+    return {};
 }
 
 DetailPageValue detailPageValueOf(

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -59,7 +58,7 @@ struct DetailPageValue {
     Q_PROPERTY(int index MEMBER index)
     Q_PROPERTY(int count MEMBER count)
     Q_PROPERTY(bool stampOnly MEMBER stampOnly)
-    Q_PROPERTY(QVariantList meanings READ meaningList)
+    Q_PROPERTY(QList<velmora::DetailMeaningValue> meanings MEMBER meanings)
     Q_PROPERTY(int meaningCount READ meaningCount)
 
 public:
@@ -76,7 +75,9 @@ public:
     bool stampOnly = false; // a single meaning: a known mood and no words
     QList<DetailMeaningValue> meanings; // oldest first, ties by id
 
-    [[nodiscard]] QVariantList meaningList() const;
+    // The sticky colour of one of the page's meanings; an invalid colour
+    // when the page has no such meaning.
+    Q_INVOKABLE QColor stickyColorOf(qint64 meaningId) const;
     [[nodiscard]] int meaningCount() const { return int(meanings.size()); }
     friend bool operator==(const DetailPageValue&, const DetailPageValue&) = default;
 };

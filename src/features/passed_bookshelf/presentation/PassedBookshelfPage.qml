@@ -59,7 +59,10 @@ Page {
             bottomPadding: 24
             sidePadding: 24
             sectionDelegate: PassedYearShelf {
-                spines: books.spinesByYear[String(year)] ?? []
+                spines: {
+                    books.revision
+                    return books.spinesOf(year)
+                }
                 metrics: books.desktopMetrics
                 onOpened: location => root.open(location)
             }

@@ -7,8 +7,8 @@ Item {
     id: root
     objectName: "passedSpine" + spine.month
 
-    required property var spine
-    required property var metrics
+    required property passedSpine spine
+    required property passedShelfMetrics metrics
     property bool compact: false
     signal opened(string location)
 

@@ -10,7 +10,7 @@ Column {
 
     property int year: 0
     property var spines: []
-    property var metrics
+    property passedShelfMetrics metrics
     property bool compact: false
     signal opened(string location)
 
@@ -40,7 +40,7 @@ Column {
             Repeater {
                 model: root.spines
                 PassedMonthSpine {
-                    required property var modelData
+                    required property passedSpine modelData
                     anchors.bottom: parent.bottom
                     spine: modelData
                     metrics: root.metrics

@@ -66,28 +66,30 @@ void PassedMonthBookListProvider::rebuild()
     m_shelves = passedYearShelves(m_books);
 }
 
-QVariantList PassedMonthBookListProvider::years() const
+QList<int> PassedMonthBookListProvider::years() const
 {
-    QVariantList years;
+    QList<int> years;
     for (const PassedYearShelf& shelf : m_shelves)
         years.append(shelf.year);
     return years;
 }
 
-QVariantList PassedMonthBookListProvider::spines(const PassedYearShelf& shelf)
+QList<PassedSpine> PassedMonthBookListProvider::spines(const PassedYearShelf& shelf)
 {
-    QVariantList list;
+    QList<PassedSpine> list;
+    list.reserve(shelf.months.size());
     for (const PassedMonthSlot& slot : shelf.months)
-        list.append(QVariant::fromValue(PassedSpine::fromSlot(slot)));
+        list.append(PassedSpine::fromSlot(slot));
     return list;
 }
 
-QVariantMap PassedMonthBookListProvider::spinesByYear() const
+QList<PassedSpine> PassedMonthBookListProvider::spinesOf(int year) const
 {
-    QVariantMap map;
-    for (const PassedYearShelf& shelf : m_shelves)
-        map.insert(QString::number(shelf.year), spines(shelf));
-    return map;
+    for (const PassedYearShelf& shelf : m_shelves) {
+        if (shelf.year == year)
+            return spines(shelf);
+    }
+    return {};
 }
 
 int PassedMonthBookListProvider::rowCount(const QModelIndex& parent) const
@@ -104,7 +106,7 @@ QVariant PassedMonthBookListProvider::data(const QModelIndex& index, int role) c
     case YearRole:
         return shelf.year;
     case SpinesRole:
-        return spines(shelf);
+        return QVariant::fromValue(spines(shelf));
     default:
         return {};
     }

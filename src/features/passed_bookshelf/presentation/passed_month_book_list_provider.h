@@ -5,8 +5,7 @@
 #include "features/passed_bookshelf/presentation/passed_shelf.h"
 
 #include <QColor>
-#include <QVariantList>
-#include <QVariantMap>
+#include <QList>
 #include <memory>
 
 namespace velmora {
@@ -54,8 +53,7 @@ class PassedMonthBookListProvider : public BookListModel {
     Q_OBJECT
     QML_ELEMENT
     // The years of the rows, newest first.
-    Q_PROPERTY(QVariantList years READ years NOTIFY changed)
-    Q_PROPERTY(QVariantMap spinesByYear READ spinesByYear NOTIFY changed)
+    Q_PROPERTY(QList<int> years READ years NOTIFY changed)
     Q_PROPERTY(PassedShelfMetrics desktopMetrics READ desktopMetrics CONSTANT)
     Q_PROPERTY(PassedShelfMetrics compactMetrics READ compactMetrics CONSTANT)
 public:
@@ -67,11 +65,12 @@ public:
 
     [[nodiscard]] const QList<PassedPhotoMonthBook>& books() const { return m_books; }
     [[nodiscard]] const QList<PassedYearShelf>& shelves() const { return m_shelves; }
-    [[nodiscard]] QVariantList years() const;
+    [[nodiscard]] QList<int> years() const;
     [[nodiscard]] static PassedShelfMetrics desktopMetrics() { return PassedShelfMetrics::desktop(); }
     [[nodiscard]] static PassedShelfMetrics compactMetrics() { return PassedShelfMetrics::compact(); }
-    // The spines of each row by its year ("2024": [twelve spines]).
-    [[nodiscard]] QVariantMap spinesByYear() const;
+    // The twelve spines of a year's row, January first; none for a year
+    // without passed photos.
+    Q_INVOKABLE QList<velmora::PassedSpine> spinesOf(int year) const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
@@ -88,7 +87,7 @@ protected:
     }
 
 private:
-    [[nodiscard]] static QVariantList spines(const PassedYearShelf& shelf);
+    [[nodiscard]] static QList<PassedSpine> spines(const PassedYearShelf& shelf);
 
     std::unique_ptr<LiveQuery<QList<PassedPhotoMonthSummary>>> m_summaries;
     QList<PassedPhotoMonthBook> m_books;

@@ -140,6 +140,10 @@ TEST(DetailPageValue, MeaningsOrderColoursAndAspect)
     EXPECT_EQ(page.meanings[0].stickyColor.rgba(), Theme::stickyNoteRgb(0));
     EXPECT_EQ(page.meanings[1].stickyColor.rgba(), 0xFF112233u) << "the stored colour wins";
     EXPECT_EQ(page.meanings[2].stickyColor.rgba(), Theme::stickyNoteRgb(2));
+    // What the colour sheet opens with: the meaning's own colour, found by id.
+    EXPECT_EQ(page.stickyColorOf(32).rgba(), 0xFF112233u);
+    EXPECT_EQ(page.stickyColorOf(40).rgba(), Theme::stickyNoteRgb(2));
+    EXPECT_FALSE(page.stickyColorOf(99).isValid()) << "not a meaning of this page";
     EXPECT_FALSE(page.meanings[0].moodKnown) << "not one of the ten";
     EXPECT_TRUE(page.meanings[1].highlighted);
     EXPECT_FALSE(page.meanings[2].highlighted);

@@ -94,8 +94,10 @@ TEST_F(PassedProviderTest, PassingAndTakingBackAPhotoChangesTheShelfWhileItIsSho
     await(m_db->passedPhotosDao().passPhoto(key(QStringLiteral("c.jpg")), local(2026, 7, 1)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return provider.books().size() == 2; }, 10000));
     EXPECT_EQ(provider.books(), (QList<PassedPhotoMonthBook>{{2026, 7, 1}, {2024, 3, 2}}));
-    EXPECT_EQ(provider.years(), (QVariantList{2026, 2024}));
-    const auto march = provider.spinesByYear().value(QStringLiteral("2024")).toList().at(2).value<PassedSpine>();
+    EXPECT_EQ(provider.years(), (QList<int>{2026, 2024}));
+    ASSERT_EQ(provider.spinesOf(2024).size(), 12);
+    EXPECT_TRUE(provider.spinesOf(2025).isEmpty());
+    const PassedSpine march = provider.spinesOf(2024).at(2);
     EXPECT_EQ(march.count, 2);
     EXPECT_EQ(march.location, QStringLiteral("/quillo/auto?mode=passed&year=2024&month=3"));
 
