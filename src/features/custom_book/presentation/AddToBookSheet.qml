@@ -53,7 +53,7 @@ Item {
         Text {
             objectName: "addToBookTitle"
             width: parent.width
-            text: "どの自作本に入れますか"
+            text: CustomBookTexts.chooseBook
             font: AppFonts.title(16, 600)
             color: Theme.darkText
             wrapMode: Text.Wrap
@@ -130,7 +130,7 @@ Item {
                 // The label in the middle of the full-width button.
                 leftPadding: Math.max(20, (width - implicitContentWidth) / 2)
                 variant: "text"
-                text: "新しい自作本を作る"
+                text: CustomBookTexts.newBook
                 enabled: !sheet.busy
                 onClicked: {
                     sheet.newBookMode = true
@@ -150,8 +150,8 @@ Item {
                 id: nameField
                 objectName: "addToBookNameField"
                 width: parent.width
-                placeholderText: "本の名前"
-                Accessible.name: "本の名前"
+                placeholderText: CustomBookTexts.bookName
+                Accessible.name: CustomBookTexts.bookName
                 maximumLength: 40
                 enabled: !sheet.busy
                 font: AppFonts.body(15)
@@ -172,7 +172,7 @@ Item {
                 // The label in the middle of the full-width button.
                 leftPadding: Math.max(20, (width - implicitContentWidth) / 2)
                 variant: "filled"
-                text: "作る"
+                text: CustomBookTexts.create
                 minHeight: 44
                 enabled: sheet.titleValid && !sheet.busy
                 onClicked: sheet.createBook()

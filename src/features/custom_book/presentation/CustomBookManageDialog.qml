@@ -70,7 +70,7 @@ Item {
         Text {
             objectName: "manageDialogTitle"
             width: parent.width
-            text: root.renaming ? "名前を変える" : "本をほどく"
+            text: root.renaming ? CustomBookTexts.rename : CustomBookTexts.unbind
             font: AppFonts.title(18, 600)
             color: Theme.darkText
         }
@@ -83,7 +83,7 @@ Item {
             text: manage.text
             maximumLength: 40
             enabled: !manage.saving
-            Accessible.name: "本の名前"
+            Accessible.name: CustomBookTexts.bookName
             font: AppFonts.body(15)
             color: Theme.darkText
             onTextEdited: manage.text = text
@@ -100,7 +100,7 @@ Item {
             objectName: "manageDialogMessage"
             visible: !root.renaming
             width: parent.width
-            text: "「" + manage.title + "」をほどきます。\n写真と綴りは、そのまま残ります。"
+            text: CustomBookTexts.unbindMessage(manage.title)
             wrapMode: Text.Wrap
             font: AppFonts.body(15)
             lineHeight: 1.3
@@ -123,14 +123,14 @@ Item {
             AppButton {
                 objectName: "manageDialogCancel"
                 variant: "text"
-                text: "やめる"
+                text: CustomBookTexts.cancel
                 enabled: !manage.saving
                 onClicked: if (root.modal) root.modal.closeWith(undefined)
             }
             AppButton {
                 objectName: "manageDialogConfirm"
                 variant: "filled"
-                text: root.renaming ? "変える" : "本をほどく"
+                text: root.renaming ? CustomBookTexts.confirmRename : CustomBookTexts.unbind
                 enabled: manage.canConfirm
                 onClicked: manage.confirm()
             }

@@ -28,7 +28,7 @@ Item {
         objectName: "customBookMenuAction"
         anchors.fill: parent
         Accessible.role: Accessible.Button
-        Accessible.name: "本のメニュー"
+        Accessible.name: CustomBookTexts.bookMenu
         Accessible.onPressAction: root.openMenu(root.width / 2, root.height / 2)
     }
 
@@ -60,7 +60,7 @@ Item {
         }
         MenuItem {
             objectName: "customBookMenuDelete"
-            text: "本をほどく"
+            text: CustomBookTexts.unbind
             height: 48
             implicitHeight: 48
             font: AppFonts.body(14)

@@ -83,7 +83,7 @@ Item {
                             colorTop: Theme.monthSpineTop(column.bookId % 12 + 1)
                             colorBottom: Theme.monthSpineBottom(column.bookId % 12 + 1)
                             metrics: root.metrics
-                            spokenLabel: column.title + "を開く"
+                            spokenLabel: CustomBookTexts.openBook(column.title)
                             onTapped: root.open(column.location)
                         }
                     }
@@ -107,7 +107,7 @@ Item {
                                 highlightColor: root.hoveredBook === column.bookId
                                                 ? Theme.monthSpineTop(column.bookId % 12 + 1) : undefined
                                 Accessible.role: Accessible.Button
-                                Accessible.name: column.title + "の名前を変える"
+                                Accessible.name: CustomBookTexts.renameBook(column.title)
                                 Accessible.onPressAction: root.renameRequested(column.bookId, column.title)
                                 TapHandler { onTapped: root.renameRequested(column.bookId, column.title) }
                             }

@@ -34,7 +34,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
-            text: "まだ自作本を作っていません。\n記憶を開いて「…」から\n好きな写真を入れられます。"
+            text: CustomBookTexts.emptyMessage
             color: Theme.brownText
             font: AppFonts.body(15)
             lineHeight: 1.5
@@ -43,7 +43,7 @@ Item {
             objectName: "customBooksShowMonthShelf"
             anchors.horizontalCenter: parent.horizontalCenter
             variant: "outlined"
-            text: "月ごとの本棚を見る"
+            text: CustomBookTexts.showMonthShelf
             onClicked: root.monthShelfRequested()
         }
     }

@@ -183,7 +183,7 @@ Item {
     Text {
         anchors.centerIn: parent
         visible: root.book.count === 0
-        text: "記憶がありません"
+        text: DetailTexts.noMemories
         font: AppFonts.body(AppDimensions.letterTextSize)
         color: Theme.captionText
     }

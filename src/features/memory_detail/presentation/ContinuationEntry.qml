@@ -21,7 +21,7 @@ Item {
         height: root.spacing
         lineHeightMode: Text.FixedHeight
         lineHeight: root.spacing
-        text: "＋ 続きを綴る"
+        text: DetailTexts.continueWriting
         color: root.hovered ? Theme.darkText : Theme.mutedText
         opacity: root.hovered ? 1 : 0.7
         font: AppFonts.letter(AppDimensions.letterTextSize, root.hovered ? 700 : 400, true)

@@ -45,7 +45,7 @@ Item {
         width: Math.min(implicitWidth, root.width - 28)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: "＋ 記憶をペタッと貼る"
+        text: DetailTexts.pasteMemory
         color: Theme.brownText
         font: AppFonts.body(AppDimensions.letterTextSize, root.hovered ? 700 : 400)
     }

@@ -33,8 +33,8 @@ Rectangle {
         iconName: "arrow_back"
         iconSize: AppDimensions.appBarIconSize
         color: Theme.darkText
-        accessibleName: "本棚に戻る"
-        toolTip: "本棚に戻る"
+        accessibleName: DetailTexts.backToShelf
+        toolTip: DetailTexts.backToShelf
         onClicked: root.closeRequested()
     }
 
@@ -66,8 +66,8 @@ Rectangle {
                 iconName: "rotate_right"
                 iconSize: AppDimensions.appBarIconSize
                 color: Theme.darkText
-                accessibleName: "写真を回転"
-                toolTip: "写真を回転"
+                accessibleName: DetailTexts.rotatePhoto
+                toolTip: DetailTexts.rotatePhoto
                 onClicked: root.rotateRequested()
             }
         }

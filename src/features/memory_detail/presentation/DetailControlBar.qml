@@ -64,8 +64,8 @@ Item {
             id: back
             objectName: "detailBarBack"
             anchors.verticalCenter: parent.verticalCenter
-            text: "← 本棚"
-            Accessible.name: "本棚に戻る"
+            text: DetailTexts.backToShelfShort
+            Accessible.name: DetailTexts.backToShelf
             padding: 8
             hoverEnabled: true
             contentItem: Text {
@@ -116,8 +116,8 @@ Item {
                         iconName: "chevron_left"
                         color: Theme.detailBarInk
                         enabled: root.pageIndex > 0
-                        accessibleName: "前へ"
-                        toolTip: "前へ（←）"
+                        accessibleName: DetailTexts.previous
+                        toolTip: DetailTexts.previousWithKey
                         onClicked: root.previousRequested()
                     }
                     Item {
@@ -157,8 +157,8 @@ Item {
                         iconName: "chevron_right"
                         color: Theme.detailBarInk
                         enabled: root.pageIndex < root.pageCount - 1
-                        accessibleName: "次へ"
-                        toolTip: "次へ（→）"
+                        accessibleName: DetailTexts.next
+                        toolTip: DetailTexts.nextWithKey
                         onClicked: root.nextRequested()
                     }
                 }
@@ -176,8 +176,8 @@ Item {
                 anchors.fill: parent
                 iconName: "rotate_right"
                 color: Theme.detailBarInk
-                accessibleName: "写真を回転"
-                toolTip: "写真を回転"
+                accessibleName: DetailTexts.rotatePhoto
+                toolTip: DetailTexts.rotatePhoto
                 onClicked: root.rotateRequested()
             }
         }

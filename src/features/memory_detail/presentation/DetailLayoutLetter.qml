@@ -93,7 +93,7 @@ Item {
             Text {
                 id: label
                 anchors.centerIn: parent
-                text: "＋ 続きを綴る"
+                text: DetailTexts.continueWriting
                 color: Theme.paperWhite
                 font: AppFonts.body(13, 600)
             }

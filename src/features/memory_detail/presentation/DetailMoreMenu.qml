@@ -55,8 +55,8 @@ Item {
         iconName: root.iconName
         iconSize: root.iconSize
         color: root.iconColor
-        accessibleName: "この写真の操作"
-        toolTip: "この写真の操作"
+        accessibleName: DetailTexts.photoActions
+        toolTip: DetailTexts.photoActions
         onClicked: root.open()
     }
 
@@ -88,29 +88,29 @@ Item {
 
         DetailMenuEntry {
             objectName: "detailMenuRelinkOther"
-            text: "別の写真だった"
+            text: DetailTexts.wrongPhoto
             shown: root.showRelinkOther
             onTriggered: root.choose(root.relinkOther)
         }
         DetailMenuEntry {
             objectName: "detailMenuRemoveFromBook"
-            text: "この自作本から外す"
+            text: DetailTexts.removeFromBook
             shown: root.showRemoveFromBook
             onTriggered: root.choose(root.removeFromBook)
         }
         DetailMenuEntry {
             objectName: "detailMenuAddToBook"
-            text: "自作本に入れる"
+            text: DetailTexts.addToBook
             onTriggered: root.choose(root.addToBook)
         }
         DetailMenuEntry {
             objectName: "detailMenuToggleLayout"
-            text: root.effectiveLayout === "letter" ? "貼り紙風にする" : "日記風にする"
+            text: DetailTexts.switchLayout(root.effectiveLayout)
             onTriggered: root.choose(root.toggleLayout)
         }
         DetailMenuEntry {
             objectName: "detailMenuSetCover"
-            text: "この本の表紙にする"
+            text: DetailTexts.setAsCover
             shown: root.showSetCover
             onTriggered: root.choose(root.setCover)
         }
@@ -122,7 +122,7 @@ Item {
         }
         DetailMenuEntry {
             objectName: "detailMenuHelp"
-            text: "使い方"
+            text: DetailTexts.help
             onTriggered: root.choose(root.help)
         }
     }

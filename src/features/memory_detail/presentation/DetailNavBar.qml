@@ -10,8 +10,8 @@ Item {
     property color ink: Theme.detailInk
     property color fadedInk: Theme.detailFadedInk
     property string look: "album"
-    property string previousLabel: look === "album" ? "← 前へ" : "← 前"
-    property string nextLabel: look === "album" ? "次へ →" : "次 →"
+    property string previousLabel: DetailTexts.previousLabel(look)
+    property string nextLabel: DetailTexts.nextLabel(look)
     property real bottomInset: 0
     signal previousRequested()
     signal nextRequested()

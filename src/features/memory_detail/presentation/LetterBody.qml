@@ -61,7 +61,7 @@ Column {
         topPadding: root.spacing
         lineHeightMode: Text.FixedHeight
         lineHeight: root.spacing
-        text: "（まだ書かれていません）"
+        text: DetailTexts.notWrittenYet
         color: Theme.mutedText
         font: AppFonts.letter(AppDimensions.letterTextSize, 400, true)
     }
@@ -80,7 +80,7 @@ Column {
                 horizontalAlignment: Text.AlignHCenter
                 lineHeightMode: Text.FixedHeight
                 lineHeight: root.spacing
-                text: "-----重ねた記憶-----"
+                text: DetailTexts.layeredMemories
                 color: Theme.mutedText
                 font: AppFonts.letter(AppDimensions.shelfCaptionSize)
             }
@@ -89,7 +89,7 @@ Column {
                 height: implicitHeight
                 meaning: entry.modelData
                 spacing: root.spacing
-                dateText: entry.index === 0 ? meaning.dateJP : meaning.dateJP + " に追記"
+                dateText: DetailTexts.entryDate(entry.index, meaning.dateJP)
             }
         }
     }

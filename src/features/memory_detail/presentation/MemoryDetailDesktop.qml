@@ -124,8 +124,8 @@ FocusScope {
                 iconName: "arrow_back"
                 iconSize: 28
                 color: Theme.detailBarInk
-                accessibleName: "本棚に戻る"
-                toolTip: "本棚に戻る"
+                accessibleName: DetailTexts.backToShelf
+                toolTip: DetailTexts.backToShelf
                 onClicked: root.closeRequested()
             }
         }

@@ -68,7 +68,7 @@ Page {
         }
         Text {
             anchors.centerIn: parent
-            text: "見つかりませんでした"
+            text: DetailTexts.notFound
             font: AppFonts.body(AppDimensions.letterTextSize)
             color: Theme.captionText
         }

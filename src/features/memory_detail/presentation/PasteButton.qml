@@ -51,7 +51,7 @@ Item {
         Text {
             id: label
             anchors.centerIn: parent
-            text: "＋ 記憶をペタッと貼る"
+            text: DetailTexts.pasteMemory
             color: Theme.brownText
             font: AppFonts.body(14, 600)
         }

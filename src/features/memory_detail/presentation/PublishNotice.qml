@@ -20,7 +20,7 @@ Row {
     Text {
         id: label
         anchors.verticalCenter: parent.verticalCenter
-        text: "web に公開中"
+        text: DetailTexts.published
         color: Theme.darkText
         font: AppFonts.body(14, 400, 0.5)
     }

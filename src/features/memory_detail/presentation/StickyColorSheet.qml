@@ -53,7 +53,7 @@ Item {
                 border.width: selected ? 2 : 1
                 border.color: selected ? Theme.gold : Theme.cardBorder
                 Accessible.role: Accessible.RadioButton
-                Accessible.name: "付箋の色 " + (index + 1)
+                Accessible.name: DetailTexts.stickyColorName(index)
                 Accessible.checkable: true
                 Accessible.checked: selected
                 Accessible.onPressAction: root.choose(swatch.modelData)

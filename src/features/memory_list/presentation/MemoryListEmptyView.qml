@@ -13,7 +13,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
-            text: "写真を選んで、\n最初の記憶を綴りましょう。"
+            text: MemoryListTexts.emptyMessage
             color: Theme.brownText
             font: AppFonts.body(16)
             lineHeight: 1.5
@@ -23,7 +23,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             variant: "filled"
             iconName: "edit"
-            text: "綴る"
+            text: MemoryListTexts.write
             onClicked: root.writeRequested()
         }
     }

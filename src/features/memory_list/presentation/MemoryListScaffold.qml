@@ -30,7 +30,7 @@ Item {
             height: parent.height
             iconName: "arrow_back"
             iconSize: AppDimensions.appBarIconSize
-            accessibleName: "戻る"
+            accessibleName: MemoryListTexts.back
             onClicked: Router.pop()
         }
         Text {
@@ -38,7 +38,7 @@ Item {
             anchors.left: back.right
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: "私の思い出"
+            text: MemoryListTexts.title
             Accessible.role: Accessible.Heading
             Accessible.name: text
             font: AppFonts.title(AppDimensions.appBarTitleSize)
@@ -74,7 +74,7 @@ Item {
         anchors.top: topBar.bottom
         x: 16
         width: root.width - 32
-        text: "年月をこえて、同じ気持ちを一冊に。"
+        text: MemoryListTexts.moodSubtitle
         color: Theme.mutedText
         font: AppFonts.body(root.metrics.subtitleSize)
         wrapMode: Text.Wrap

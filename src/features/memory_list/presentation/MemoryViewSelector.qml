@@ -13,7 +13,7 @@ Item {
     property bool framed: true
     signal viewChosen(int view)
 
-    readonly property var labels: ["月ごとの本棚", "気持ちで読む", "自作本の本棚"]
+    readonly property var labels: MemoryListTexts.viewLabels
     readonly property var helpTargets: ["memoryListMonthlyTab", "memoryListMoodTab", "memoryListCustomTab"]
     readonly property real fit: BookshelfStyle.selectorFit(root.width, root.height, tabs.implicitWidth, tabs.implicitHeight)
 

@@ -9,7 +9,7 @@ Item {
     property shelfMetrics metrics: BookshelfStyle.desktopMetrics
     signal open(string location)
 
-    readonly property string label: root.slot.month + "月"
+    readonly property string label: MemoryListTexts.monthLabel(root.slot.month)
 
     width: root.slot.filled ? book.width : root.metrics.emptySpineWidth
     height: root.slot.filled ? book.height : root.metrics.emptySpineHeight
@@ -27,7 +27,7 @@ Item {
         colorTop: Theme.monthSpineTop(root.slot.month)
         colorBottom: Theme.monthSpineBottom(root.slot.month)
         metrics: root.metrics
-        spokenLabel: root.label + "の記憶を開く"
+        spokenLabel: MemoryListTexts.openMemoriesOf(root.label)
         onTapped: root.open(root.slot.location)
     }
 

@@ -40,8 +40,7 @@ BookHoverLift {
         enabled: !root.empty
         onTapped: root.tapped()
         Accessible.role: Accessible.Button
-        Accessible.name: root.empty ? root.moodLabel + "、まだ綴じていません"
-                                    : root.moodLabel + "、" + root.memoryCount + "枚、開く"
+        Accessible.name: MemoryListTexts.moodBookName(root.moodLabel, root.memoryCount)
         Accessible.onPressAction: if (!root.empty) root.tapped()
 
         BookSkinSurface {
@@ -103,7 +102,7 @@ BookHoverLift {
                 Item { width: 1; height: 8 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: root.memoryCount + "枚"
+                    text: MemoryListTexts.photoCount(root.memoryCount)
                     color: root.colors.count
                     font: AppFonts.body(root.countFontSize, 600)
                 }

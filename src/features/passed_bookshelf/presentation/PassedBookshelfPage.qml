@@ -14,7 +14,7 @@ Page {
     readonly property bool showShelves: !books.loading && !books.hasError && books.count > 0
 
     background: Rectangle { color: Theme.pageBackground }
-    header: RouteAppBar { title: "また今度にした写真" }
+    header: RouteAppBar { title: PassedShelfTexts.title }
 
     PassedMonthBookListProvider { id: books }
 
@@ -42,7 +42,7 @@ Page {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 48)
         visible: !books.loading && !books.hasError && books.count === 0
-        text: "「また今度」にした写真はまだありません。"
+        text: PassedShelfTexts.emptyMessage
         font: AppFonts.body(15)
         color: Theme.brownText
         wrapMode: Text.Wrap

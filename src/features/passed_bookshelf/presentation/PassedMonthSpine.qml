@@ -19,7 +19,7 @@ Item {
 
     activeFocusOnTab: filled
     Accessible.role: filled ? Accessible.Button : Accessible.NoRole
-    Accessible.name: filled ? spine.month + "月のまた今度の写真を開く" : ""
+    Accessible.name: filled ? PassedShelfTexts.openMonth(spine.month) : ""
     Accessible.ignored: !filled
     Accessible.onPressAction: root.activate()
     Keys.onReturnPressed: root.activate()
@@ -60,7 +60,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, parent.width - 4)
                 clip: true
-                text: root.spine.month + "月"
+                text: PassedShelfTexts.monthLabel(root.spine.month)
                 font: AppFonts.body(root.metrics.monthLabelSize, Font.Bold)
                 color: Theme.paperWhite
                 maximumLineCount: 1
@@ -68,7 +68,7 @@ Item {
             Text {
                 objectName: "passedSpineCount"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.spine.count + "枚"
+                text: PassedShelfTexts.photoCount(root.spine.count)
                 font: AppFonts.body(root.metrics.countLabelSize)
                 color: Theme.wash(0.8)
             }
@@ -96,7 +96,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.max(1, root.width - 10)
                 horizontalAlignment: Text.AlignHCenter
-                text: "保留中"
+                text: PassedShelfTexts.pending
                 font: AppFonts.body(root.metrics.pendingLabelSize, Font.Bold, 0.8)
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 4
@@ -134,7 +134,7 @@ Item {
             anchors.topMargin: root.compact ? 8 : 14
             width: Math.min(implicitWidth, parent.width - 2)
             clip: true
-            text: root.spine.month + "月"
+            text: PassedShelfTexts.monthLabel(root.spine.month)
             font: AppFonts.body(root.metrics.monthLabelSize, Font.Bold)
             color: Theme.mutedText
             maximumLineCount: 1
