@@ -59,6 +59,7 @@ Item {
             border.color: Theme.outlineVariant
         }
         MenuItem {
+            id: deleteEntry
             objectName: "customBookMenuDelete"
             text: CustomBookTexts.unbind
             height: 48
@@ -67,7 +68,7 @@ Item {
             Accessible.name: text
             background: Rectangle {
                 radius: 8
-                color: parent.highlighted ? Qt.rgba(Theme.darkText.r, Theme.darkText.g, Theme.darkText.b, 0.06) : "transparent"
+                color: deleteEntry.highlighted ? Qt.rgba(Theme.darkText.r, Theme.darkText.g, Theme.darkText.b, 0.06) : "transparent"
             }
             onTriggered: CustomBookSheets.showDeleteBookDialog(root, root.bookId, root.title)
         }

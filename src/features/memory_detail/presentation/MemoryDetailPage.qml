@@ -86,20 +86,22 @@ Page {
     Component {
         id: desktopScreen
         MemoryDetailDesktop {
+            id: desktopView
             book: bookModel
             handlers: actionHandlers
             startIndex: root.shownIndex >= 0 ? root.shownIndex : bookModel.initialIndex
-            onShownIndexChanged: if (shownIndex >= 0) root.shownIndex = shownIndex
+            onShownIndexChanged: if (desktopView.shownIndex >= 0) root.shownIndex = desktopView.shownIndex
             onCloseRequested: root.close()
         }
     }
     Component {
         id: narrowScreen
         MemoryDetailMobile {
+            id: narrowView
             book: bookModel
             handlers: actionHandlers
             startIndex: root.shownIndex >= 0 ? root.shownIndex : bookModel.initialIndex
-            onShownIndexChanged: if (shownIndex >= 0) root.shownIndex = shownIndex
+            onShownIndexChanged: if (narrowView.shownIndex >= 0) root.shownIndex = narrowView.shownIndex
             onCloseRequested: root.close()
         }
     }

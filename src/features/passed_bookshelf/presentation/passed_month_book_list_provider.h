@@ -54,8 +54,8 @@ class PassedMonthBookListProvider : public BookListModel {
     QML_ELEMENT
     // The years of the rows, newest first.
     Q_PROPERTY(QList<int> years READ years NOTIFY changed)
-    Q_PROPERTY(PassedShelfMetrics desktopMetrics READ desktopMetrics CONSTANT)
-    Q_PROPERTY(PassedShelfMetrics compactMetrics READ compactMetrics CONSTANT)
+    Q_PROPERTY(velmora::PassedShelfMetrics desktopMetrics READ desktopMetrics CONSTANT)
+    Q_PROPERTY(velmora::PassedShelfMetrics compactMetrics READ compactMetrics CONSTANT)
 public:
     enum Role { YearRole = Qt::UserRole + 1, SpinesRole };
 
