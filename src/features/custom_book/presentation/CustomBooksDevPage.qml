@@ -23,7 +23,7 @@ Page {
 
     function openSheet() {
         CustomBookSheets.showAddToBookSheet(root, root.photoId).then(outcome => {
-            root.lastResult = outcome ? JSON.stringify(outcome) : "closed"
+            root.lastResult = outcome ? outcome.kind + " " + outcome.title : "closed"
         })
     }
 

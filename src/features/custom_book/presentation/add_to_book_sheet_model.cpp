@@ -183,10 +183,8 @@ void AddToBookSheetModel::run(QCoro::Task<> job, QString title)
             if (!self)
                 co_return;
             self->setBusy(false);
-            QVariantMap outcome{{QStringLiteral("kind"), ok ? QStringLiteral("added") : QStringLiteral("failed")}};
-            if (ok)
-                outcome.insert(QStringLiteral("title"), title);
-            Q_EMIT self->finished(outcome);
+            Q_EMIT self->finished(ok ? AddToBookOutcome{QStringLiteral("added"), title}
+                                     : AddToBookOutcome{QStringLiteral("failed"), QString()});
         });
 }
 

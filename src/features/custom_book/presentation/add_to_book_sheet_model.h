@@ -7,7 +7,6 @@
 #include <QList>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -17,10 +16,24 @@ class AppDatabase;
 class CustomBookActions;
 template <class T> class LiveQuery;
 
+// What the add-to-book sheet ends with, as QML's addToBookOutcome.
+struct AddToBookOutcome {
+    Q_GADGET
+    QML_VALUE_TYPE(addToBookOutcome)
+    // "added" or "failed".
+    Q_PROPERTY(QString kind MEMBER kind CONSTANT)
+    // The book the photo went into; empty when it failed.
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+public:
+    QString kind;
+    QString title;
+    bool operator==(const AddToBookOutcome&) const = default;
+};
+
 // The add-to-book sheet for one photo: the hand-made books, kept current, one
 // row each, and the new-book form. Only one add or create runs at a time.
-// When it ends, finished(outcome) carries {kind: "added", title} or
-// {kind: "failed"}; a sheet closed earlier simply drops the model, so nothing
+// When it ends, finished(outcome) carries kind "added" with the book's title,
+// or "failed"; a sheet closed earlier simply drops the model, so nothing
 // is reported.
 class AddToBookSheetModel : public QAbstractListModel, public QQmlParserStatus {
     Q_OBJECT
@@ -86,7 +99,7 @@ Q_SIGNALS:
     void formChanged();
     void titleTextChanged();
     void busyChanged();
-    void finished(const QVariantMap& outcome);
+    void finished(const velmora::AddToBookOutcome& outcome);
 
 private:
     void start(AppDatabase* database);

@@ -181,9 +181,8 @@ TEST_F(AddToBookSheetModelTest, OnlyOneAddRunsAtATime)
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 10000));
     settle(200);
     ASSERT_EQ(finished.count(), 1);
-    const QVariantMap outcome = finished.at(0).at(0).toMap();
-    EXPECT_EQ(outcome.value(QStringLiteral("kind")).toString(), QStringLiteral("added"));
-    EXPECT_EQ(outcome.value(QStringLiteral("title")).toString(), QStringLiteral("二"));
+    EXPECT_EQ(finished.at(0).at(0).value<AddToBookOutcome>(),
+        (AddToBookOutcome{QStringLiteral("added"), QStringLiteral("二")}));
     EXPECT_FALSE(model.busy());
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM custom_book_photos WHERE photo_id = ?"), {photo}), 1);
     EXPECT_EQ(links(second), 2);
@@ -210,7 +209,7 @@ TEST_F(AddToBookSheetModelTest, CreateUsesTheNormalisedTitleAndAFailureIsReporte
     EXPECT_TRUE(model.titleValid());
     model.createBook();
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 10000));
-    EXPECT_EQ(finished.at(0).at(0).toMap().value(QStringLiteral("title")).toString(), QStringLiteral("夏の本"));
+    EXPECT_EQ(finished.at(0).at(0).value<AddToBookOutcome>().title, QStringLiteral("夏の本"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.count() == 1; }, 10000));
     EXPECT_EQ(books().at(0).photoIds, QList<qint64>{photo});
 
@@ -218,7 +217,7 @@ TEST_F(AddToBookSheetModelTest, CreateUsesTheNormalisedTitleAndAFailureIsReporte
     model.setPhotoId(photo + 1000);
     model.addToBook(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, 10000));
-    EXPECT_EQ(finished.at(1).at(0).toMap().value(QStringLiteral("kind")).toString(), QStringLiteral("failed"));
+    EXPECT_EQ(finished.at(1).at(0).value<AddToBookOutcome>().kind, QStringLiteral("failed"));
     EXPECT_FALSE(model.busy());
 }
 
