@@ -84,7 +84,7 @@ Item {
                     model: root.page.meanings
                     Item {
                         id: slot
-                        required property var modelData
+                        required property detailMeaning modelData
                         width: column.width
                         height: card.implicitHeight
                         FlatStickyCard {

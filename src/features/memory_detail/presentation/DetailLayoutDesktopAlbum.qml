@@ -79,7 +79,7 @@ Item {
                     model: root.page.meanings
                     Item {
                         id: slot
-                        required property var modelData
+                        required property detailMeaning modelData
                         readonly property detailMeaning meaning: modelData
                         width: column.width
                         height: card.implicitHeight

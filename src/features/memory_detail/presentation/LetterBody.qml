@@ -70,7 +70,7 @@ Column {
         model: root.hero ? [] : root.meanings
         Column {
             id: entry
-            required property var modelData
+            required property detailMeaning modelData
             required property int index
             width: root.width
             Text {

@@ -42,7 +42,7 @@ Item {
             model: DetailLayoutRules.stickyPalette
             Rectangle {
                 id: swatch
-                required property var modelData
+                required property color modelData
                 required property int index
                 readonly property bool selected: Qt.colorEqual(swatch.modelData, root.currentColor)
                 objectName: "stickySwatch_" + index
