@@ -12,12 +12,12 @@
 #include "core/database/sql_connection.h"
 #include "core/navigation/router.h"
 #include "core/presentation/mood_table.h"
+#include "core/utils/group_by_year.h"
 #include "core/utils/local_time_zone.h"
 #include "event_wait.h"
-#include "features/bookshelf/domain/custom_shelf_book.h"
-#include "features/bookshelf/domain/group_by_year.h"
-#include "features/bookshelf/domain/monthly_memory_book.h"
-#include "features/bookshelf/domain/mood_book.h"
+#include "features/custom_book/domain/custom_shelf_book.h"
+#include "features/memory_list/domain/monthly_memory_book.h"
+#include "features/memory_list/domain/mood_book.h"
 #include "support/fake_platform.h"
 
 #include <QElapsedTimer>

@@ -45,9 +45,9 @@ QList<RouteDefinition> buildTable()
         = QStringLiteral("features/quillo/presentation/PhotoPickerPage.qml");
     add(QStringLiteral("/quillo/passed-bookshelf"), QStringLiteral("PassedBookshelfPage"), QStringLiteral("/quillo"))
         .page
-        = QStringLiteral("features/bookshelf/presentation/PassedBookshelfPage.qml");
+        = QStringLiteral("features/passed_bookshelf/presentation/PassedBookshelfPage.qml");
     auto& memories = add(QStringLiteral("/memories"), QStringLiteral("MemoryListPage"), QStringLiteral("/"));
-    memories.page = QStringLiteral("features/bookshelf/presentation/MemoryListPage.qml");
+    memories.page = QStringLiteral("features/memory_list/presentation/MemoryListPage.qml");
     memories.autoReconcile = memories.reconcileAfterFirstFrame = true;
     auto& passed = add(QStringLiteral("/memories/passed/:year/:month"), {}, QStringLiteral("/memories"));
     passed.redirect = [](const RouteMatch& m) -> std::optional<QString> {
@@ -59,7 +59,7 @@ QList<RouteDefinition> buildTable()
     };
     auto& detail
         = add(QStringLiteral("/memories/:photoId"), QStringLiteral("MemoryDetailPage"), QStringLiteral("/memories"));
-    detail.page = QStringLiteral("features/bookshelf/presentation/MemoryDetailPage.qml");
+    detail.page = QStringLiteral("features/memory_detail/presentation/MemoryDetailPage.qml");
     detail.autoReconcile = true;
     detail.accepts = [](const RouteMatch& m) {
         const auto photoId = detailPhotoIdFromText(m.params.value(QStringLiteral("photoId")).toString());
@@ -79,12 +79,12 @@ QList<RouteDefinition> buildTable()
     // The hand-made book pieces, until the shelf shows them:
     auto& customBooks
         = add(QStringLiteral("/dev/custom-books"), QStringLiteral("CustomBooksDevPage"), QStringLiteral("/"));
-    customBooks.page = QStringLiteral("features/bookshelf/presentation/CustomBooksDevPage.qml");
+    customBooks.page = QStringLiteral("features/custom_book/presentation/CustomBooksDevPage.qml");
     customBooks.developerOnly = true;
     // The open book's page layouts over made-up pages:
     auto& detailPages
         = add(QStringLiteral("/dev/detail-pages"), QStringLiteral("DetailPagesDevPage"), QStringLiteral("/"));
-    detailPages.page = QStringLiteral("features/bookshelf/presentation/DetailPagesDevPage.qml");
+    detailPages.page = QStringLiteral("features/memory_detail/presentation/DetailPagesDevPage.qml");
     detailPages.developerOnly = true;
     return t;
 }

@@ -3,7 +3,7 @@
 #include "core/database/sql_connection.h"
 #include "core/navigation/router.h"
 #include "core/presentation/app_photo_source.h"
-#include "features/bookshelf/application/detail_book_model.h"
+#include "features/memory_detail/presentation/detail_book_model.h"
 #include "seeded_store.h"
 #include "support/test_async.h"
 
@@ -197,6 +197,18 @@ TEST(DetailFlow, HandMadeAndMoodBooksOfferTheirOwnEntries)
     ASSERT_TRUE(app.click(QStringLiteral("addToBookRow0")));
     ASSERT_TRUE(app.waitFor([&] { return scalarOf(db, inBook, {book, ids[1]}) == 1; }));
     ASSERT_TRUE(app.waitFor([&] { return app.find(QStringLiteral("addToBookSheet")) == nullptr; }));
+    // The sheet's outcome reaches the note with the book's title.
+    const auto noteSays = [&](const QString& message) {
+        QList<QQuickItem*> items{app.window()->contentItem()};
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeLast();
+            if (item->objectName() == QStringLiteral("notificationBubble") && item->property("message") == message)
+                return true;
+            items += item->childItems();
+        }
+        return false;
+    };
+    EXPECT_TRUE(app.waitFor([&] { return noteSays(QStringLiteral("「旅」に入れました")); }));
     // The keys came back to the page with the sheet's close.
     app.key(Qt::Key_Escape);
     ASSERT_TRUE(app.waitFor([&] { return app.services().router()->currentLocation() == QStringLiteral("/"); }));
