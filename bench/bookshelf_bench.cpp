@@ -127,10 +127,11 @@ void seedStore(AppDatabase& db)
                                              "VALUES (lower(hex(randomblob(16))), ?, ?, 4032, 3024, ?)"),
                         {QStringLiteral("/photos/IMG_%1.JPG").arg(i), takenSeconds(i), takenSeconds(i) + 60});
                     const qint64 photo = c.lastInsertRowId();
-                    for (int m = 0; m < kMeaningsPerMemory; ++m)
+                    for (int m = 0; m < kMeaningsPerMemory; ++m) {
                         c.execute(QStringLiteral("INSERT INTO meanings (photo_id, client_memory_id, body, mood) "
                                                  "VALUES (?, lower(hex(randomblob(16))), ?, ?)"),
                             {photo, QStringLiteral("今日の言葉"), m == 0 ? QStringLiteral("happy") : QString()});
+                    }
                 }
             });
         } catch (const std::exception& e) {

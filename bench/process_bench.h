@@ -70,7 +70,7 @@ inline double compareProcesses(const ProcessSide& first, const ProcessSide& seco
 // The tool next to this benchmark (both build into the same bin folder).
 inline QString siblingTool(const char* name)
 {
-    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+    QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
     if (!QFile::exists(path)) {
         std::fprintf(stderr, "missing %s (build it first)\n", qPrintable(path));
         std::exit(1);

@@ -44,7 +44,7 @@ public:
     // Writes a readable JPEG photo under the temporary folder and answers its path.
     Q_INVOKABLE QString writePhoto(const QString& name, int width, int height)
     {
-        const QString path = m_files.filePath(name);
+        QString path = m_files.filePath(name);
         velmora::testing::writeTestImage(path, width, height, "JPEG");
         return path;
     }

@@ -264,7 +264,6 @@ private:
         return table[((month - 1) % 12 + 12) % 12];
     }
 
-private:
     QColor m_seed{0xBB, 0x90, 0x50};
     QColor m_pageBackground{0xF5, 0xED, 0xE4};
     QColor m_primary{0x7F, 0x57, 0x0F};

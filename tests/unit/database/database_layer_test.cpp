@@ -77,6 +77,7 @@ TEST_F(DatabaseLayerTest, TransactionReadThenWriteIsNotInterleaved)
     // Twenty concurrent "read the counter, write counter + 1" jobs lose no update.
     sql(QStringLiteral("INSERT INTO user_settings (key, value) VALUES ('n', '0')"));
     std::vector<QCoro::Task<>> tasks;
+    tasks.reserve(20);
     for (int i = 0; i < 20; ++i) {
         tasks.push_back(m_db->transaction([](SqlConnection& c) {
             const qint64 n
@@ -120,11 +121,13 @@ TEST_F(DatabaseLayerTest, LiveQueryRerunsOncePerBurstAndOnlyForItsTables)
     EXPECT_EQ(count.value(), 0);
 
     std::vector<QCoro::Task<>> burst;
-    for (int i = 0; i < 10; ++i)
+    burst.reserve(10);
+    for (int i = 0; i < 10; ++i) {
         burst.push_back(m_db->run([i](SqlConnection& c) {
             c.execute(QStringLiteral("INSERT INTO photos (client_photo_id, local_path) VALUES (?, ?)"),
                 {QString::number(i), QStringLiteral("/p%1.jpg").arg(i)});
         }));
+    }
     for (auto& task : burst)
         await(std::move(task));
     settle(150);

@@ -267,7 +267,7 @@ TEST(DiaryExport, WritesWhatTheStoredRecordsSay)
         QStringLiteral("CAST(X'EFBBBF41EFBFBE' AS TEXT)"), QStringLiteral("CAST(X'C3' AS TEXT)"),
         QStringLiteral("CAST(X'C0AF41' AS TEXT)"), QStringLiteral("CAST(X'EDA080' AS TEXT)"),
         QStringLiteral("CAST(X'F4908080' AS TEXT)"), QStringLiteral("CAST(X'F09F98' AS TEXT)"), QStringLiteral("''")};
-    QList<qint64> times = {0, -1, -1000000000, -2208988800, -62135596800 + 86400 * 3, 253402300799 - 86400 * 3,
+    QList<qint64> times = {0, -1, -1000000000, -2208988800, -62135596800 + 86400LL * 3, 253402300799 - 86400LL * 3,
         253402300799, 300000000000, -70000000000, 1700000000};
     for (qint64 t = 1711846800 - 7200; t < 1711846800 + 7200; t += 421) // March 2024 changes
         times.append(t);

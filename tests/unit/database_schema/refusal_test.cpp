@@ -36,7 +36,7 @@ QByteArray damagedStore(const QString& path)
                 "INSERT INTO t SELECT printf('%08d-memory', i) FROM n; PRAGMA user_version = 18;");
     }
     QByteArray bytes = velmora::testing::fileBytes(path);
-    for (qsizetype at = 3 * 4096; at + 4096 <= bytes.size(); at += 3 * 4096)
+    for (qsizetype at = qsizetype(3) * 4096; at + 4096 <= bytes.size(); at += qsizetype(3) * 4096)
         bytes.replace(at + 16, 512, QByteArray(512, '\x55'));
     return writeBytes(path, bytes);
 }

@@ -88,7 +88,7 @@ TEST(CustomBooks, FillsBooksWithTheirMemoriesInMemoryOrder)
     const QList<MemoryItem> memories{memory(1, at(2024, 1, 1)), memory(2, at(2024, 3, 1)), memory(3, at(2024, 2, 1)),
         memory(4, at(2024, 2, 1), {kHappy})};
     const struct {
-        const char* name;
+        const char* name = nullptr;
         QList<CustomBookRecord> records;
         QList<qint64> bookIds;
         QList<QList<qint64>> photoIds;

@@ -74,14 +74,16 @@ void MeaningDao::saveNewMemory(SqlConnection& c, const NewMemoryInput& input)
     std::optional<qint64> photoId;
     // The `!= ''` terms (true for these non-empty keys) let SQLite use the partial unique indexes, which leave
     // out empty keys; without them each lookup scans every photo.
-    if (assetId)
+    if (assetId) {
         photoId = c.selectInteger(
             QStringLiteral("SELECT id FROM photos WHERE asset_id = ? AND asset_id != '' ORDER BY id LIMIT 1"),
             {*assetId});
-    if (!photoId && localPath)
+    }
+    if (!photoId && localPath) {
         photoId = c.selectInteger(QStringLiteral("SELECT id FROM photos WHERE local_path = ? AND local_path != '' "
                                                  "AND asset_id IS NULL ORDER BY id LIMIT 1"),
             {*localPath});
+    }
     if (!photoId) {
         PhotosCompanion photo = PhotosCompanion::insert(dao::newUuid());
         photo.assetId = assetId;
@@ -107,11 +109,12 @@ QCoro::Task<qint64> MeaningDao::addMeaning(QString body, QString mood, qint64 ph
 
 void MeaningDao::upsertReaction(SqlConnection& c, const QString& mood, qint64 photoId)
 {
-    if (const std::optional<qint64> id = latestReactionId(c, photoId))
+    if (const std::optional<qint64> id = latestReactionId(c, photoId)) {
         c.execute(QStringLiteral("UPDATE meanings SET mood = ?, updated_at = ? WHERE id = ?"),
             {mood, dao::nowSeconds(), *id});
-    else
+    } else {
         insertMeaning(c, photoId, QString(), mood);
+    }
 }
 
 void MeaningDao::clearReaction(SqlConnection& c, qint64 photoId)
@@ -218,12 +221,13 @@ QCoro::Task<> MeaningDao::upsertMonthlyCoverPreference(int year, int month, qint
         const std::optional<qint64> id = c.selectInteger(
             QStringLiteral("SELECT id FROM monthly_book_preferences WHERE year = ? AND month = ? LIMIT 1"),
             {qint64(year), qint64(month)});
-        if (!id)
+        if (!id) {
             insertRow(c, MonthlyBookPreferencesCompanion::insert(year, month, coverPhotoId));
-        else
+        } else {
             c.execute(
                 QStringLiteral("UPDATE monthly_book_preferences SET cover_photo_id = ?, updated_at = ? WHERE id = ?"),
                 {coverPhotoId, dao::nowSeconds(), *id});
+        }
     });
 }
 

@@ -29,7 +29,7 @@ DetailScope scopeOf(const QString& location)
 TEST(DetailScopeTest, LocationsGiveTheirBookOrNothing)
 {
     struct Case {
-        const char* location;
+        const char* location = nullptr;
         std::optional<DetailScope> scope;
     };
     const QString calm = QStringLiteral("calm");

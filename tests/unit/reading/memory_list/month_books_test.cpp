@@ -36,7 +36,7 @@ MonthlyBookPreference preference(int year, int month, qint64 coverPhotoId)
 TEST(MonthBooks, GroupsByMonthOfTheEffectiveDateWithTheCoverRule)
 {
     const struct {
-        const char* name;
+        const char* name = nullptr;
         QList<MemoryItem> memories;
         QList<MonthlyBookPreference> preferences;
         QList<ExpectedBook> books;

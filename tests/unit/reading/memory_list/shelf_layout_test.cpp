@@ -16,7 +16,7 @@ TEST(ShelfLayout, SpineSizeFollowsMemoriesWordsAndMoods)
     const ShelfMetrics desktop = ShelfMetrics::forDesktop();
     const ShelfMetrics narrow = ShelfMetrics::forNarrow();
     const struct {
-        const char* name;
+        const char* name = nullptr;
         const ShelfMetrics& metrics;
         SpineStats stats;
         QSizeF size;
