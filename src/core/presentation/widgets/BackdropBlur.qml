@@ -1,5 +1,8 @@
 import QtQuick
+// Debian's Qt5Compat lacks the private plugins.qmltypes qmllint reads; the import itself works.
+// qmllint disable import
 import Qt5Compat.GraphicalEffects
+// qmllint enable import
 
 // What lies behind a floating bar, blurred and cut to the bar's rounded
 // shape. Blurring needs shaders: under the software renderer the bar shows
