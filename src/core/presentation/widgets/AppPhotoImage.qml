@@ -92,20 +92,34 @@ Item {
         }
     }
 
+    // A given placeholder, or the missing view with its values as bindings
+    // made here (so it names nothing of this file).
     Loader {
         anchors.fill: parent
-        active: root.missing
-        sourceComponent: root.missingPlaceholder ? root.missingPlaceholder : missingView
+        active: root.missing && root.missingPlaceholder !== null
+        sourceComponent: root.missingPlaceholder
     }
-    Component {
+    Loader {
         id: missingView
-        MissingPhotoView {
-            cause: model.missingCause
-            restricted: root.restricted
-            reloadable: root.reloadable
-            relinkable: root.relinkable
-            onReload: model.reload()
-            onRelink: root.relinkRequested()
+        anchors.fill: parent
+        readonly property bool wanted: root.missing && root.missingPlaceholder === null
+        function load() {
+            const url = missingView.wanted ? Qt.resolvedUrl("MissingPhotoView.qml") : ""
+            if (String(missingView.source) === String(url))
+                return
+            missingView.setSource(url, {
+                cause: Qt.binding(() => model.missingCause),
+                restricted: Qt.binding(() => root.restricted),
+                reloadable: Qt.binding(() => root.reloadable),
+                relinkable: Qt.binding(() => root.relinkable)
+            })
+        }
+        onWantedChanged: missingView.load()
+        Component.onCompleted: missingView.load()
+        Connections {
+            target: missingView.item
+            function onReload() { model.reload() }
+            function onRelink() { root.relinkRequested() }
         }
     }
 }

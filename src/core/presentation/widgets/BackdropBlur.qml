@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // What lies behind a floating bar, blurred and cut to the bar's rounded
 // shape. Blurring needs shaders: under the software renderer the bar shows
@@ -14,42 +13,25 @@ Item {
     readonly property bool supported: GraphicsInfo.api !== GraphicsInfo.Software
                                       && GraphicsInfo.api !== GraphicsInfo.Unknown
 
+    // The layer gets its values as bindings made here, so it names nothing
+    // of this file; made only while it can draw.
     Loader {
+        id: layer
         objectName: "backdropBlurLoader"
         anchors.fill: parent
-        active: root.supported && !!root.source && root.visible && root.width > 0 && root.height > 0
-        sourceComponent: Item {
-            // Where the bar lies over the source; read again as either moves or resizes.
-            readonly property point at: {
-                void [root.x, root.y, root.width, root.height, root.source.width, root.source.height]
-                return root.mapToItem(root.source, 0, 0)
-            }
-            ShaderEffectSource {
-                id: behind
-                anchors.fill: parent
-                visible: false
-                sourceItem: root.source
-                sourceRect: Qt.rect(parent.at.x, parent.at.y, root.width, root.height)
-                live: true
-            }
-            FastBlur {
-                id: blurred
-                anchors.fill: parent
-                visible: false
-                source: behind
-                radius: root.blurRadius
-            }
-            Rectangle {
-                id: shape
-                anchors.fill: parent
-                visible: false
-                radius: root.radius
-            }
-            OpacityMask {
-                anchors.fill: parent
-                source: blurred
-                maskSource: shape
-            }
+        readonly property bool wanted: root.supported && !!root.source && root.visible && root.width > 0 && root.height > 0
+        function load() {
+            const url = layer.wanted ? Qt.resolvedUrl("BackdropBlurLayer.qml") : ""
+            if (String(layer.source) === String(url))
+                return
+            layer.setSource(url, {
+                bar: root,
+                source: Qt.binding(() => root.source),
+                radius: Qt.binding(() => root.radius),
+                blurRadius: Qt.binding(() => root.blurRadius)
+            })
         }
+        onWantedChanged: layer.load()
+        Component.onCompleted: layer.load()
     }
 }

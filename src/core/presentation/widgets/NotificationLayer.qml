@@ -43,8 +43,13 @@ Item {
                 holder.opacity = 0
                 holder.scale = 0.92
                 appear.start()
-                Qt.callLater(() => TopNotification.announceFrom(content.item))
+                announceLater.request()
             }
+        }
+        // Told once the new content is in place.
+        LaterCall {
+            id: announceLater
+            onTriggered: TopNotification.announceFrom(content.item)
         }
     }
 
@@ -67,7 +72,13 @@ Item {
         NotificationBubble {
             message: TopNotification.message
             isError: TopNotification.isError
-            maxWidth: root.width - 64
         }
+    }
+    // Bound from here, so the bubble names nothing of this file.
+    Binding {
+        target: content.item
+        property: "maxWidth"
+        value: root.width - 64
+        when: content.item !== null && !TopNotification.content
     }
 }

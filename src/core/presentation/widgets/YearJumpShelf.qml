@@ -96,8 +96,8 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.years
-        onContentYChanged: Qt.callLater(root.updateCurrent)
-        onHeightChanged: Qt.callLater(root.relayout)
+        onContentYChanged: updateLater.request()
+        onHeightChanged: relayoutLater.request()
 
         topMargin: root.topPadding
         bottomMargin: root.bottomRoom
@@ -110,7 +110,16 @@ Item {
             width: list.width - 2 * root.sidePadding
             sourceComponent: root.sectionDelegate
             onLoaded: item.year = modelData
-            onHeightChanged: if (index === root.years.length - 1) Qt.callLater(root.relayout)
+            onHeightChanged: if (index === root.years.length - 1) relayoutLater.request()
+        }
+
+        LaterCall {
+            id: updateLater
+            onTriggered: root.updateCurrent()
+        }
+        LaterCall {
+            id: relayoutLater
+            onTriggered: root.relayout()
         }
 
         NumberAnimation {

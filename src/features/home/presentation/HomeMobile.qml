@@ -44,11 +44,15 @@ Item {
         }
     }
 
+    // HomeMainContent's footer takes a component, made by its own Loader in
+    // this file's context, so naming root here is sound.
     Component {
         id: recentPreview
         HomeRecentMemoryPreview {
+            // qmllint disable unqualified
             preview: root.provider.preview
             onOpenRequested: root.memoryRequested(root.provider.preview.photoId)
+            // qmllint enable unqualified
         }
     }
 }

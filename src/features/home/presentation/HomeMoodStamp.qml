@@ -15,16 +15,28 @@ Item {
     implicitWidth: shown ? size * 1.5 : 0
     implicitHeight: shown ? size : 0
 
+    // The stamp gets its values as bindings made here, so it names nothing
+    // of this file; made only for a known mood.
     Loader {
+        id: stamp
         anchors.fill: parent
-        active: root.shown
-        sourceComponent: CrayonMoodStamp {
-            moodKey: root.moodKey
-            markSize: root.size * 0.4
-            labelFontSize: root.size * 0.14
-            rotationRadians: -0.12
-            ringOpacity: 0.76
-            backdrop: 0
+        function load() {
+            const url = root.shown ? Qt.resolvedUrl("../../../core/presentation/widgets/CrayonMoodStamp.qml") : ""
+            if (String(stamp.source) === String(url))
+                return
+            stamp.setSource(url, {
+                moodKey: Qt.binding(() => root.moodKey),
+                markSize: Qt.binding(() => root.size * 0.4),
+                labelFontSize: Qt.binding(() => root.size * 0.14),
+                rotationRadians: -0.12,
+                ringOpacity: 0.76,
+                backdrop: 0
+            })
+        }
+        Component.onCompleted: stamp.load()
+        Connections {
+            target: root
+            function onShownChanged() { stamp.load() }
         }
     }
 }

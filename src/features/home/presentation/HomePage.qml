@@ -41,33 +41,28 @@ Page {
         opacity: root.appearance
         transform: Translate { y: (1 - root.appearance) * 0.05 * padded.height }
 
+        // Each layout gets the provider on creation and its requests arrive
+        // through the Connections below, so it names nothing of this page.
         Loader {
+            id: layoutLoader
             objectName: "homeLayoutLoader"
             anchors.fill: parent
-            sourceComponent: Breakpoints.isDesktopScreen(root.width) ? desktop : mobile
+            readonly property url layoutUrl: Qt.resolvedUrl(Breakpoints.isDesktopScreen(root.width)
+                                                             ? "HomeDesktop.qml" : "HomeMobile.qml")
+            function load() {
+                if (String(layoutLoader.source) !== String(layoutLoader.layoutUrl))
+                    layoutLoader.setSource(layoutLoader.layoutUrl, { provider: latest })
+            }
+            onLayoutUrlChanged: layoutLoader.load()
+            Component.onCompleted: layoutLoader.load()
         }
-    }
-
-    Component {
-        id: desktop
-        HomeDesktop {
-            provider: latest
-            onBookshelfRequested: root.openBookshelf()
-            onWriteRequested: root.openWriting()
-            onSettingsRequested: root.openSettings()
-            onHelpRequested: root.openHelp()
-            onMemoryRequested: photoId => root.openMemory(photoId)
-        }
-    }
-    Component {
-        id: mobile
-        HomeMobile {
-            provider: latest
-            onBookshelfRequested: root.openBookshelf()
-            onWriteRequested: root.openWriting()
-            onSettingsRequested: root.openSettings()
-            onHelpRequested: root.openHelp()
-            onMemoryRequested: photoId => root.openMemory(photoId)
+        Connections {
+            target: layoutLoader.item
+            function onBookshelfRequested() { root.openBookshelf() }
+            function onWriteRequested() { root.openWriting() }
+            function onSettingsRequested() { root.openSettings() }
+            function onHelpRequested() { root.openHelp() }
+            function onMemoryRequested(photoId) { root.openMemory(photoId) }
         }
     }
 }

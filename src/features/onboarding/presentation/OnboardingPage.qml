@@ -41,18 +41,19 @@ Page {
             precache.model = flow.precacheImages
     }
 
+    // The layout gets the flow on creation, so it names nothing of this page.
     Loader {
+        id: layoutLoader
         objectName: "onboardingLayoutLoader"
         anchors.fill: parent
         focus: true
-        sourceComponent: Breakpoints.isDesktopScreen(root.width) ? desktop : mobile
-    }
-    Component {
-        id: desktop
-        OnboardingDesktop { flow: root.flow }
-    }
-    Component {
-        id: mobile
-        OnboardingMobile { flow: root.flow }
+        readonly property url layoutUrl: Qt.resolvedUrl(Breakpoints.isDesktopScreen(root.width)
+                                                         ? "OnboardingDesktop.qml" : "OnboardingMobile.qml")
+        function load() {
+            if (String(layoutLoader.source) !== String(layoutLoader.layoutUrl))
+                layoutLoader.setSource(layoutLoader.layoutUrl, { flow: flow })
+        }
+        onLayoutUrlChanged: layoutLoader.load()
+        Component.onCompleted: layoutLoader.load()
     }
 }

@@ -42,26 +42,26 @@ Flickable {
             height: loader.item ? (loader.item as Item).height : 0
             anchors.verticalCenter: root.wide ? parent.verticalCenter : undefined
 
+            // The picture gets its values as bindings made here, so it names
+            // nothing of this page.
             Loader {
                 id: loader
                 anchors.horizontalCenter: parent.horizontalCenter
-                sourceComponent: root.page.kind === "modes" ? modes : story
-            }
-        }
-        Component {
-            id: story
-            OnboardingIllustration {
-                frameWidth: picture.areaWidth
-                imageSource: root.page.image
-                zoom: root.page.zoom
-                zoomAlignX: root.page.zoomAlignX
-                zoomAlignY: root.page.zoomAlignY
-            }
-        }
-        Component {
-            id: modes
-            OnboardingModeIcons {
-                frameWidth: picture.areaWidth
+                readonly property bool modes: root.page.kind === "modes"
+                function load() {
+                    const url = Qt.resolvedUrl(loader.modes ? "OnboardingModeIcons.qml" : "OnboardingIllustration.qml")
+                    if (String(loader.source) === String(url))
+                        return
+                    const frame = { frameWidth: Qt.binding(() => picture.areaWidth) }
+                    loader.setSource(url, loader.modes ? frame : Object.assign(frame, {
+                        imageSource: Qt.binding(() => root.page.image),
+                        zoom: Qt.binding(() => root.page.zoom),
+                        zoomAlignX: Qt.binding(() => root.page.zoomAlignX),
+                        zoomAlignY: Qt.binding(() => root.page.zoomAlignY)
+                    }))
+                }
+                onModesChanged: loader.load()
+                Component.onCompleted: loader.load()
             }
         }
 

@@ -36,8 +36,13 @@ ListView {
     }
 
     onMovementEnded: settle()
-    onWidthChanged: Qt.callLater(sync)
-    Component.onCompleted: Qt.callLater(sync)
+    onWidthChanged: syncLater.request()
+    Component.onCompleted: syncLater.request()
+
+    LaterCall {
+        id: syncLater
+        onTriggered: root.sync()
+    }
 
     NumberAnimation {
         id: slide
@@ -49,7 +54,7 @@ ListView {
     Connections {
         target: root.flow
         // Changes that come without a slide (a swipe, the start page) only need the view in place.
-        function onCurrentIndexChanged() { Qt.callLater(root.sync) }
+        function onCurrentIndexChanged() { syncLater.request() }
         function onPageRequested(index) {
             slide.stop()
             slide.from = root.contentX
@@ -58,25 +63,22 @@ ListView {
         }
     }
 
+    // A delegate names nothing outside itself: it reaches the pager through
+    // the attached view and gives each page its values on creation.
     delegate: Loader {
         id: pageLoader
         required property onboardingPage modelData
         required property int index
-        width: root.width
-        height: root.height
-        sourceComponent: modelData.kind === "closing" ? closing : story
-
-        Component {
-            id: story
-            OnboardingPageLayout {
-                page: pageLoader.modelData
-            }
-        }
-        Component {
-            id: closing
-            OnboardingClosingPage {
-                current: root.flow.currentIndex === pageLoader.index
-            }
+        readonly property OnboardingPager pager: pageLoader.ListView.view as OnboardingPager
+        width: pageLoader.ListView.view.width
+        height: pageLoader.ListView.view.height
+        Component.onCompleted: {
+            if (pageLoader.modelData.kind === "closing")
+                pageLoader.setSource(Qt.resolvedUrl("OnboardingClosingPage.qml"), {
+                    current: Qt.binding(() => pageLoader.pager.flow.currentIndex === pageLoader.index)
+                })
+            else
+                pageLoader.setSource(Qt.resolvedUrl("OnboardingPageLayout.qml"), { page: pageLoader.modelData })
         }
     }
 }

@@ -24,7 +24,8 @@ Page {
             if (root.StackView.status !== StackView.Active)
                 return
             root.relinkFolder = folder
-            AppModals.showPlatformModal(relinkDialog, root, {
+            AppModals.showPlatformModal(String(Qt.resolvedUrl("PhotoRelinkDialog.qml")), root, {
+                properties: { folder: Qt.binding(() => root.relinkFolder) },
                 barrierColor: Theme.dialogScrim,
                 desktopConstraints: { maxWidth: 460 }
             })
@@ -71,15 +72,25 @@ Page {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.width >= 800 ? Math.min(root.width, 1120) : root.width
-        active: !settingsModel.loading && settingsModel.errorMessage === ""
-        sourceComponent: SettingsContent {
-            settings: settingsModel
-            onChooseLayout: root.chooseLayout()
+        // Made with the model once it has read, so the content names nothing
+        // of this page (a Loader forgets a source given while inactive).
+        readonly property bool ready: !settingsModel.loading && settingsModel.errorMessage === ""
+        function load() {
+            const url = content.ready ? Qt.resolvedUrl("SettingsContent.qml") : ""
+            if (String(content.source) !== String(url))
+                content.setSource(url, { settings: settingsModel })
         }
+        onReadyChanged: content.load()
+        Component.onCompleted: content.load()
+    }
+    Connections {
+        target: content.item
+        function onChooseLayout() { root.chooseLayout() }
     }
 
     function chooseLayout() {
-        AppModals.showPlatformModal(layoutChooser, root, {
+        AppModals.showPlatformModal(String(Qt.resolvedUrl("DetailLayoutChooser.qml")), root, {
+            properties: { current: Qt.binding(() => settingsModel.defaultLayout) },
             backgroundColor: Theme.pageBackground,
             barrierColor: Theme.dialogScrim,
             showDesktopCloseButton: true,
@@ -88,15 +99,5 @@ Page {
             if (choice !== undefined && root)
                 settingsModel.setDefaultLayout(choice)
         })
-    }
-
-    Component {
-        id: layoutChooser
-        DetailLayoutChooser { current: settingsModel.defaultLayout }
-    }
-
-    Component {
-        id: relinkDialog
-        PhotoRelinkDialog { folder: root.relinkFolder }
     }
 }
