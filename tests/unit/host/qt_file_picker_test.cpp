@@ -35,7 +35,7 @@ QCoro::Task<> callAndCount(QCoro::Task<std::optional<QString>> task, Caller* cal
     ++caller->resumed;
 }
 
-QFileDialog* visibleDialog()
+QFileDialog* shownFileDialog()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
@@ -46,8 +46,8 @@ QFileDialog* visibleDialog()
 
 QFileDialog* waitForDialog(int timeoutMs = 5000)
 {
-    (void)QTest::qWaitFor([] { return visibleDialog() != nullptr; }, timeoutMs);
-    return visibleDialog();
+    (void)QTest::qWaitFor([] { return shownFileDialog() != nullptr; }, timeoutMs);
+    return shownFileDialog();
 }
 
 std::unique_ptr<QtFilePicker> qtDialogPicker()
@@ -236,10 +236,11 @@ TEST(QtFilePicker, OwnDialogIsInJapanese)
     EXPECT_NE(dialog->labelText(QFileDialog::LookIn), QStringLiteral("Look in:"));
     const auto* box = dialog->findChild<QDialogButtonBox*>();
     ASSERT_NE(box, nullptr);
-    for (QAbstractButton* button : box->buttons())
+    for (QAbstractButton* button : box->buttons()) {
         EXPECT_FALSE(
             button->text().contains(QLatin1String("Cancel")) || button->text().contains(QLatin1String("Choose")))
             << qPrintable(button->text());
+    }
     dialog->reject();
     QTest::qWait(200);
     EXPECT_EQ(caller.resumed, 1);
