@@ -21,7 +21,7 @@ using namespace velmora::testing;
 
 namespace {
 
-QString textOf(AppDriver& app, const QString& objectName)
+QString textAt(AppDriver& app, const QString& objectName)
 {
     QQuickItem* item = app.find(objectName);
     return item ? item->property("text").toString() : QString();
@@ -61,18 +61,18 @@ TEST(SettingsFlow, ShowsTheCountsSetsTheLookAndExports)
     AppDatabase& db = *app.services().database();
     seedMonth(db, 2);
     ASSERT_TRUE(openSettings(app));
-    EXPECT_EQ(textOf(app, QStringLiteral("settingsPhotoCountValue")), QStringLiteral("2 枚"));
-    EXPECT_EQ(textOf(app, QStringLiteral("settingsMeaningCountValue")), QStringLiteral("2 件"));
-    EXPECT_EQ(textOf(app, QStringLiteral("settingsPassedCountValue")), QStringLiteral("0 件"));
-    EXPECT_EQ(textOf(app, QStringLiteral("settingsVersion")), QStringLiteral("バージョン 9.9.9"));
-    EXPECT_EQ(textOf(app, QStringLiteral("settingsDetailLayoutValue")), QStringLiteral("日記風"));
+    EXPECT_EQ(textAt(app, QStringLiteral("settingsPhotoCountValue")), QStringLiteral("2 枚"));
+    EXPECT_EQ(textAt(app, QStringLiteral("settingsMeaningCountValue")), QStringLiteral("2 件"));
+    EXPECT_EQ(textAt(app, QStringLiteral("settingsPassedCountValue")), QStringLiteral("0 件"));
+    EXPECT_EQ(textAt(app, QStringLiteral("settingsVersion")), QStringLiteral("バージョン 9.9.9"));
+    EXPECT_EQ(textAt(app, QStringLiteral("settingsDetailLayoutValue")), QStringLiteral("日記風"));
 
     ASSERT_TRUE(app.click(QStringLiteral("settingsDetailLayout")));
     ASSERT_TRUE(app.waitForItem(QStringLiteral("layoutChoice_album")));
     app.settle(300);
     ASSERT_TRUE(app.click(QStringLiteral("layoutChoice_album")));
     ASSERT_TRUE(app.waitFor(
-        [&] { return textOf(app, QStringLiteral("settingsDetailLayoutValue")) == QStringLiteral("貼り紙風"); }));
+        [&] { return textAt(app, QStringLiteral("settingsDetailLayoutValue")) == QStringLiteral("貼り紙風"); }));
     EXPECT_EQ(app.platform().preferences.values.value(QStringLiteral("detail_layout_default")).toString(),
         QStringLiteral("album"));
 
@@ -124,7 +124,7 @@ TEST(SettingsFlow, RelinksAMovedFolder)
     app.platform().filePicker.folderAnswer = files.filePath(QStringLiteral("texts"));
     ASSERT_TRUE(app.click(QStringLiteral("settingsRelink")));
     ASSERT_TRUE(app.waitFor([&] {
-        return textOf(app, QStringLiteral("relinkMessage"))
+        return textAt(app, QStringLiteral("relinkMessage"))
             == QStringLiteral("そのフォルダには写真が見つかりませんでした。別のフォルダを選んでみてください。");
     }));
     app.settle(300);
@@ -151,12 +151,12 @@ TEST(SettingsFlow, RelinksAMovedFolder)
     if (searchingSeen)
         app.shot(QStringLiteral("relink-scanning"), 120); // before the search ends
     ASSERT_TRUE(app.waitFor(
-        [&] { return textOf(app, QStringLiteral("relinkMessage")) == QStringLiteral("1枚をこの場所に繋ぎます。"); }));
+        [&] { return textAt(app, QStringLiteral("relinkMessage")) == QStringLiteral("1枚をこの場所に繋ぎます。"); }));
     app.settle(300);
     app.shot(QStringLiteral("relink-preview"));
     ASSERT_TRUE(app.click(QStringLiteral("relinkApply")));
     ASSERT_TRUE(app.waitFor(
-        [&] { return textOf(app, QStringLiteral("relinkMessage")) == QStringLiteral("1枚を繋ぎ直しました。"); }));
+        [&] { return textAt(app, QStringLiteral("relinkMessage")) == QStringLiteral("1枚を繋ぎ直しました。"); }));
     app.shot(QStringLiteral("relink-done"));
     EXPECT_EQ(pathOf(db, lost), files.filePath(QStringLiteral("moved/2024/march/1.png")));
     ASSERT_TRUE(app.click(QStringLiteral("relinkClose")));

@@ -35,7 +35,7 @@ QCoro::Task<> callAndCount(QCoro::Task<std::optional<QString>> task, Caller* cal
     ++caller->resumed;
 }
 
-QFileDialog* visibleDialog()
+QFileDialog* shownFileDialog()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
@@ -46,8 +46,8 @@ QFileDialog* visibleDialog()
 
 QFileDialog* waitForDialog(int timeoutMs = 5000)
 {
-    (void)QTest::qWaitFor([] { return visibleDialog() != nullptr; }, timeoutMs);
-    return visibleDialog();
+    (void)QTest::qWaitFor([] { return shownFileDialog() != nullptr; }, timeoutMs);
+    return shownFileDialog();
 }
 
 std::unique_ptr<QtFilePicker> qtDialogPicker()

@@ -10,7 +10,7 @@ using namespace velmora;
 
 namespace {
 
-QByteArray box(const char* type, quint32 size)
+QByteArray sizedBox(const char* type, quint32 size)
 {
     QByteArray out(8, '\0');
     qToBigEndian(size, out.data());
@@ -39,9 +39,9 @@ QByteArray tinySegmentJpeg(qsizetype size)
 // A HEIF brand box and then eight-byte boxes, none of them the meta box.
 QByteArray tinyBoxHeif(qsizetype size)
 {
-    QByteArray bytes = box("ftyp", 16) + QByteArray("heic\0\0\0\0", 8);
+    QByteArray bytes = sizedBox("ftyp", 16) + QByteArray("heic\0\0\0\0", 8);
     bytes.reserve(size);
-    const QByteArray free = box("free", 8);
+    const QByteArray free = sizedBox("free", 8);
     while (bytes.size() + 8 <= size)
         bytes.append(free);
     return bytes;

@@ -12,7 +12,7 @@ using namespace velmora;
 using namespace velmora::testing;
 
 namespace {
-QDateTime local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+QDateTime localTime(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
 }
@@ -22,7 +22,7 @@ QByteArray datedTiff()
 {
     return exifDatedTiff("2021:05:01 10:00:00", "2019:04:05 06:07:08");
 }
-const QDateTime kOriginal = local(2019, 4, 5, 6, 7, 8);
+const QDateTime kOriginal = localTime(2019, 4, 5, 6, 7, 8);
 
 // The Exif item inside the meta box's idat (construction method 1).
 QByteArray buildWithIdat(const QByteArray& item, std::uint8_t method = 1, std::uint64_t lengthExtra = 0)
@@ -163,6 +163,6 @@ TEST_F(HeifExifDates, EveryReaderFormGivesTheDate)
     const QByteArray old
         = heifWithExif({.item = exifItem(buildTiff(true, {asciiEntry(0x0132, "1985:01:01 00:00:00")}))});
     const PhotoFileFacts facts = readPhotoFileFactsSync(write(QStringLiteral("old.heic"), old));
-    EXPECT_EQ(facts.exifTakenAt, local(1985, 1, 1));
+    EXPECT_EQ(facts.exifTakenAt, localTime(1985, 1, 1));
     EXPECT_EQ(resolvePhotoTakenAt(facts.modified, std::nullopt, facts.exifTakenAt), facts.modified);
 }

@@ -15,7 +15,7 @@ QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
 }
-QDateTime local(int y, int mo, int d)
+QDateTime localDay(int y, int mo, int d)
 {
     return QDateTime(QDate(y, mo, d), QTime(0, 0), Qt::LocalTime);
 }
@@ -49,21 +49,21 @@ TEST(TakenAtRangeWhere, ExactText)
 
 TEST(TakenAtRangeWhere, LeapYearInLocalTime)
 {
-    const auto [start, end] = bounds(takenAtRangeWhere(local(2024, 1, 1), local(2025, 1, 1)));
+    const auto [start, end] = bounds(takenAtRangeWhere(localDay(2024, 1, 1), localDay(2025, 1, 1)));
     EXPECT_EQ(QString::number(end - start, 'f', 6), QStringLiteral("31622400.000000"));
 }
 
 TEST(AssetRelinkCreateTimeCond, WindowAroundDates)
 {
     EXPECT_FALSE(assetRelinkCreateTimeCond({}));
-    const QDateTime one = local(2023, 6, 15);
+    const QDateTime one = localDay(2023, 6, 15);
     const auto single = assetRelinkCreateTimeCond({one});
     ASSERT_TRUE(single);
     EXPECT_EQ(single->min.daysTo(single->max), 62);
     EXPECT_EQ(single->min.daysTo(one), 31);
-    const auto spread = assetRelinkCreateTimeCond({local(2023, 6, 15), local(2021, 2, 1), local(2022, 1, 1)});
-    EXPECT_EQ(spread->min, local(2021, 2, 1).addDays(-31));
-    EXPECT_EQ(spread->max, local(2023, 6, 15).addDays(31));
+    const auto spread = assetRelinkCreateTimeCond({localDay(2023, 6, 15), localDay(2021, 2, 1), localDay(2022, 1, 1)});
+    EXPECT_EQ(spread->min, localDay(2021, 2, 1).addDays(-31));
+    EXPECT_EQ(spread->max, localDay(2023, 6, 15).addDays(31));
 }
 
 TEST(PhotoLibraryHelpers, CountAndOldestHonourTheFilter)

@@ -18,7 +18,7 @@ using View = QuilloSessionController::View;
 
 namespace {
 
-template <class Pred> bool waitFor(Pred done, int ms = 10000)
+template <class Pred> bool waitUntil(Pred done, int ms = 10000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -118,7 +118,7 @@ TEST_F(SessionRacesTest, MoodReadBeforeAReactionDoesNotOverwriteIt)
 {
     m_store->hold = {QStringLiteral("moodState")};
     auto c = folderSession();
-    ASSERT_TRUE(waitFor([&] { return m_store->waiting(QStringLiteral("moodState")); }));
+    ASSERT_TRUE(waitUntil([&] { return m_store->waiting(QStringLiteral("moodState")); }));
     ASSERT_EQ(c->view(), View::Photo);
 
     c->reactToCurrent(QStringLiteral("joy"));
@@ -135,7 +135,7 @@ TEST_F(SessionRacesTest, ScreenGoneDuringTheFirstExclusionReadLeavesTheStoreAlon
 {
     m_store->hold = {QStringLiteral("registeredPaths")};
     auto c = folderSession();
-    ASSERT_TRUE(waitFor([&] { return m_store->waiting(QStringLiteral("registeredPaths")); }));
+    ASSERT_TRUE(waitUntil([&] { return m_store->waiting(QStringLiteral("registeredPaths")); }));
     c.reset();
     m_store->release();
     settle();

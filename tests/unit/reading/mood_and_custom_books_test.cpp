@@ -10,7 +10,7 @@ namespace {
 using testing::at;
 using testing::memory;
 
-QList<qint64> idsOf(const MemoryList& list)
+QList<qint64> memoryIdsOf(const MemoryList& list)
 {
     QList<qint64> ids;
     for (qsizetype i = 0; i < list.size(); ++i)
@@ -48,7 +48,7 @@ TEST(MoodBooks, EveryMoodOfAPhotoCountsOncePerBook)
     ASSERT_EQ(books.size(), 10);
     for (qsizetype i = 0; i < books.size(); ++i) {
         EXPECT_EQ(books[i].mood, expected[i].mood);
-        EXPECT_EQ(idsOf(books[i].memories), expected[i].ids) << books[i].mood.toStdString();
+        EXPECT_EQ(memoryIdsOf(books[i].memories), expected[i].ids) << books[i].mood.toStdString();
     }
 }
 
@@ -108,7 +108,7 @@ TEST(CustomBooks, FillsBooksWithTheirMemoriesInMemoryOrder)
         ASSERT_EQ(books.size(), c.bookIds.size()) << c.name;
         for (qsizetype i = 0; i < books.size(); ++i) {
             EXPECT_EQ(books[i].id, c.bookIds[i]) << c.name;
-            EXPECT_EQ(idsOf(books[i].memories), c.photoIds[i]) << c.name;
+            EXPECT_EQ(memoryIdsOf(books[i].memories), c.photoIds[i]) << c.name;
             EXPECT_EQ(books[i].cover().photo.id, c.coverIds[i]) << c.name;
             // The same cover as the store's own rule.
             const auto reference = resolveCustomBookCover(c.records[0].coverPhotoId, books[i].memories.toList());

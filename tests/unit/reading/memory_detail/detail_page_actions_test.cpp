@@ -162,7 +162,7 @@ TEST_F(DetailPageActionsTest, CoverFollowsTheKindOfBook)
     EXPECT_EQ(scalar(bookCover, {id}), photo);
 }
 
-class ScriptedRelinker : public PhotoRelinker {
+class ScriptedPageRelinker : public PhotoRelinker {
 public:
     RelinkOneOutcome answer = RelinkOneOutcome::linked;
     QCoro::Task<RelinkOneOutcome> relinkOne(QString, QString, qint64) override { co_return answer; }
@@ -174,7 +174,7 @@ TEST_F(DetailPageActionsTest, RelinkingToAFileTellsEachOutcome)
 {
     testing::CallLog log;
     testing::FakeFilePicker picker(&log);
-    ScriptedRelinker relinker;
+    ScriptedPageRelinker relinker;
     DetailPageActions actions(m_db.get(), nullptr);
     const QString failure = QStringLiteral("うまく繋げませんでした。");
     EXPECT_EQ(await(actions.relinkToFileTask(4, QStringLiteral("/old.jpg"))), said(failure, true, false))
