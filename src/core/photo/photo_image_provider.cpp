@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "core/files/regular_file.h"
+#include "core/photo/file_byte_source.h"
+#include "core/photo/heif_box_parser.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,8 @@
 #include <QSet>
 #include <QThread>
 #include <QUrl>
+#include <QWaitCondition>
+#include <cmath>
 #include <libheif/heif.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -27,6 +31,8 @@ namespace {
 
 constexpr int kDecodeNice = 5;
 constexpr int kNicest = 19;
+// The embedded previews phones write are about 320 pixels wide.
+constexpr qint64 kMaxPreviewPixels = 4'000'000;
 
 bool isHeifPath(const QString& path)
 {
@@ -112,9 +118,15 @@ bool openHeif(const QString& path, HeifFile& heif, QString* error)
 }
 
 // Decodes one picture of the file, fitted inside the request.
-QImage heifPixels(
-    heif_image_handle* handle, heif_image** image, const QSize& requestedSize, QString* error, QSize* sourceSize)
+QImage heifPixels(heif_image_handle* handle, heif_image** image, const QSize& requestedSize, QString* error,
+    QSize* sourceSize, qint64 maxPixels)
 {
+    // libheif decodes the whole picture whatever the request: refused before any pixel when too big.
+    if (qint64(heif_image_handle_get_width(handle)) * heif_image_handle_get_height(handle) > maxPixels) {
+        if (error)
+            *error = QStringLiteral("too large to show");
+        return {};
+    }
     // libheif applies the picture's irot/imir itself; nothing more is turned here.
     // Without an alpha plane the picture is opaque: three bytes a pixel, and a disk entry that can be JPEG.
     const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
@@ -145,7 +157,7 @@ QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* erro
     HeifFile heif;
     if (!openHeif(path, heif, error))
         return {};
-    return heifPixels(heif.handle, &heif.image, requestedSize, error, sourceSize);
+    return heifPixels(heif.handle, &heif.image, requestedSize, error, sourceSize, PhotoImageProvider::kMaxDecodePixels);
 }
 
 // The picture the file carries for quick display (phones write one of
@@ -163,7 +175,7 @@ QImage decodeHeifThumbnail(const QString& path, const QSize& requestedSize, QStr
     }
     if (heifFailed(heif_image_handle_get_thumbnail(heif.handle, id, &heif.thumbnail), error))
         return {};
-    return heifPixels(heif.thumbnail, &heif.image, requestedSize, error, nullptr);
+    return heifPixels(heif.thumbnail, &heif.image, requestedSize, error, nullptr, kMaxPreviewPixels);
 }
 
 QImage decodeWithReader(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
@@ -194,12 +206,65 @@ QImage decodeWithReader(const QString& path, const QSize& requestedSize, QString
     return image;
 }
 
+QImage decodeFile(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
+{
+    if (sourceSize)
+        *sourceSize = QSize();
+    return isHeifPath(path) ? decodeHeif(path, requestedSize, error, sourceSize)
+                            : decodeWithReader(path, requestedSize, error, sourceSize);
+}
+
+// What a full decode will hold, known from the file's header before any pixel.
+struct DecodePlan {
+    qint64 pixels = 0;
+    QString refusal;
+};
+
+// libjpeg scales by M/8 while decoding (Qt picks the smallest M that still
+// covers the request); other formats decode whole, then scale.
+qint64 readerDecodePixels(QImageReader& reader, QSize stored, const QSize& requestedSize)
+{
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize upright = turned ? stored.transposed() : stored;
+    const QSize target = fitted(upright, requestedSize);
+    const qint64 whole = qint64(stored.width()) * stored.height();
+    if (target == upright || reader.format() != "jpeg")
+        return whole + (target == upright ? 0 : qint64(target.width()) * target.height());
+    const QSize scaled = turned ? target.transposed() : target;
+    const double factor = std::min(double(stored.width()) / scaled.width(), double(stored.height()) / scaled.height());
+    const int eighths = std::clamp(int(std::ceil(8 / factor)), 1, 8);
+    const auto side = [eighths](int length) { return qint64((qint64(length) * eighths + 7) / 8); };
+    return side(stored.width()) * side(stored.height()) + qint64(target.width()) * target.height();
+}
+
+DecodePlan planDecode(const QString& path, const QSize& requestedSize)
+{
+    DecodePlan plan;
+    if (isHeifPath(path)) {
+        FileByteSource source(path);
+        plan.pixels = source.isOpen() ? qint64(std::min<std::uint64_t>(readHeifDecodePixels(source), INT64_MAX)) : 0;
+        // Sizes the boxes do not tell are taken at the worst: that decode runs alone.
+        if (plan.pixels <= 0)
+            plan.pixels = PhotoImageProvider::kMaxDecodePixels;
+    } else if (const std::unique_ptr<QFile> file = openRegularQFile(path)) {
+        QImageReader reader(file.get());
+        reader.setAutoTransform(true);
+        const QSize stored = reader.size();
+        plan.pixels = stored.isValid() ? readerDecodePixels(reader, stored, requestedSize) : 0;
+    }
+    if (plan.pixels > PhotoImageProvider::kMaxDecodePixels)
+        plan.refusal = QStringLiteral("too large to show (%1 megapixels to decode)").arg(plan.pixels / 1'000'000);
+    return plan;
+}
+
 // The engine owns a response and may delete it at any moment (a cancelled
 // request, a closing window) while its decode still runs or waits on the pool.
 // So the decode is a separate job; the two meet only under the link's mutex.
 struct ResponseLink {
     QMutex mutex;
     class PhotoImageResponse* response = nullptr;
+    // The engine no longer needs the image (the user left the photo); it still waits for finished().
+    bool cancelled = false;
 };
 
 class PhotoImageResponse : public QQuickImageResponse {
@@ -228,6 +293,11 @@ public:
         return QQuickTextureFactory::textureFactoryForImage(m_image);
     }
     QString errorString() const override { return m_image.isNull() ? m_error : QString(); }
+    void cancel() override
+    {
+        QMutexLocker lock(&m_link->mutex);
+        m_link->cancelled = true;
+    }
 
 private:
     std::shared_ptr<ResponseLink> m_link;
@@ -245,7 +315,7 @@ void deliver(const std::shared_ptr<ResponseLink>& link, QImage image, QString er
 bool alive(const std::shared_ptr<ResponseLink>& link)
 {
     QMutexLocker lock(&link->mutex);
-    return link->response != nullptr;
+    return link->response != nullptr && !link->cancelled;
 }
 
 // A side of 0 or less is free, so it covers any other.
@@ -268,6 +338,58 @@ QString wantKey(const QString& path, const QSize& size)
 
 } // namespace
 
+// Bounds the full decodes in flight by count and by pixels together; one too
+// big to share runs alone. A request a screen waits for goes before decoding ahead.
+class DecodeGate {
+public:
+    // False when the decode is no longer wanted while it waited.
+    bool enter(qint64 pixels, bool request, const std::function<bool()>& wanted)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_waitingRequests += request ? 1 : 0;
+        const auto done = qScopeGuard([&] { m_waitingRequests -= request ? 1 : 0; });
+        for (;;) {
+            const bool fits = m_running == 0 || (m_running < m_maxRunning && m_pixels + pixels <= m_maxPixels);
+            if (fits && (request || m_waitingRequests == 0)) {
+                ++m_running;
+                m_pixels += pixels;
+                return true;
+            }
+            // Woken when a decode leaves; the wait is short so a left photo drops out soon.
+            m_freed.wait(&m_mutex, kRecheckMs);
+            lock.unlock();
+            const bool still = wanted();
+            lock.relock();
+            if (!still)
+                return false;
+        }
+    }
+    void leave(qint64 pixels)
+    {
+        QMutexLocker lock(&m_mutex);
+        --m_running;
+        m_pixels -= pixels;
+        m_freed.wakeAll();
+    }
+    void setBounds(int running, qint64 pixels)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_maxRunning = std::max(1, running);
+        m_maxPixels = pixels;
+        m_freed.wakeAll();
+    }
+
+private:
+    static constexpr int kRecheckMs = 20;
+    QMutex m_mutex;
+    QWaitCondition m_freed;
+    int m_running = 0;
+    qint64 m_pixels = 0;
+    int m_waitingRequests = 0;
+    int m_maxRunning = PhotoImageProvider::kMaxDecodesInFlight;
+    qint64 m_maxPixels = PhotoImageProvider::kMaxDecodePixels;
+};
+
 // What the provider's jobs share; it outlives the provider while jobs hold it.
 struct PhotoDecodeHub {
     struct Waiter {
@@ -289,6 +411,7 @@ struct PhotoDecodeHub {
     PhotoImageCache cache;
     std::unique_ptr<PhotoDiskCache> disk;
     std::atomic<int> decodes{0};
+    DecodeGate gate;
 
     QMutex mutex;
     QSet<QString> wanted;
@@ -328,8 +451,11 @@ public:
     {
         weighDecodeThreadLower();
         // Gone before its turn came: nobody waits for this photo any more.
-        if (m_link ? !alive(m_link) : !stillWanted())
+        if (!stillWanted()) {
+            if (m_link)
+                deliver(m_link, {}, QStringLiteral("cancelled"));
             return;
+        }
         const QString identity = identityOf(m_path);
         if (!join(identity))
             return;
@@ -341,16 +467,33 @@ public:
                 photo = std::move(*kept);
         }
         if (photo.image.isNull()) {
-            ++m_hub->decodes;
-            if (m_hub->hook)
-                m_hub->hook(m_path);
-            photo.image = PhotoImageProvider::decode(m_path, m_requestedSize, &error, &photo.sourceSize);
+            const DecodePlan plan = planDecode(m_path, m_requestedSize);
+            if (!plan.refusal.isEmpty()) {
+                error = plan.refusal;
+            } else if (!m_hub->gate.enter(
+                           plan.pixels, bool(m_link), [this, &identity] { return stillWanted(identity); })) {
+                finish(identity, {}, QStringLiteral("cancelled"));
+                return;
+            } else {
+                const auto left = qScopeGuard([&] { m_hub->gate.leave(plan.pixels); });
+                ++m_hub->decodes;
+                if (m_hub->hook)
+                    m_hub->hook(m_path);
+                photo.image = decodeFile(m_path, m_requestedSize, &error, &photo.sourceSize);
+            }
             if (heif && m_hub->disk && !photo.image.isNull())
                 m_hub->disk->insert(identity, photo);
         }
         // Kept before the running mark goes, so a later request finds one or the other.
         if (!photo.image.isNull())
             m_hub->cache.insert(identity, photo);
+        finish(identity, photo, error);
+    }
+
+private:
+    // Answers this job's request and every request that joined it.
+    void finish(const QString& identity, const DecodedPhoto& photo, const QString& error)
+    {
         QList<PhotoDecodeHub::Waiter> waiters;
         if (m_registered) {
             QMutexLocker lock(&m_hub->mutex);
@@ -362,11 +505,20 @@ public:
             deliver(waiter.link, servedFrom(photo, waiter.size), error);
     }
 
-private:
-    bool stillWanted()
+    // Its own request is still shown, or the photo is still to be decoded
+    // ahead, or (once it runs) a request that joined it still waits.
+    bool stillWanted(const QString& identity = {})
     {
+        if (m_link && alive(m_link))
+            return true;
         QMutexLocker lock(&m_hub->mutex);
-        return m_hub->wanted.contains(wantKey(m_path, m_requestedSize));
+        if (!m_link && m_hub->wanted.contains(wantKey(m_path, m_requestedSize)))
+            return true;
+        if (!m_registered)
+            return false;
+        const auto it = m_hub->running.constFind(identity);
+        return it != m_hub->running.cend()
+            && std::any_of(it->waiters.cbegin(), it->waiters.cend(), [](const auto& w) { return alive(w.link); });
     }
 
     // Answers from the cache or joins a running decode of the same file that
@@ -580,6 +732,11 @@ void PhotoImageProvider::setDecodeHook(std::function<void(const QString&)> hook)
     m_hub->hook = std::move(hook);
 }
 
+void PhotoImageProvider::setDecodeBounds(int inFlight, qint64 pixels)
+{
+    m_hub->gate.setBounds(inFlight, pixels);
+}
+
 void PhotoImageProvider::prefetch(const QList<PhotoPrefetch>& wanted)
 {
     QList<PhotoPrefetch> fresh;
@@ -644,8 +801,13 @@ QImage PhotoImageProvider::decode(const QString& path, const QSize& requestedSiz
 {
     if (sourceSize)
         *sourceSize = QSize();
-    return isHeifPath(path) ? decodeHeif(path, requestedSize, error, sourceSize)
-                            : decodeWithReader(path, requestedSize, error, sourceSize);
+    const DecodePlan plan = planDecode(path, requestedSize);
+    if (!plan.refusal.isEmpty()) {
+        if (error)
+            *error = plan.refusal;
+        return {};
+    }
+    return decodeFile(path, requestedSize, error, sourceSize);
 }
 
 } // namespace velmora

@@ -58,12 +58,23 @@ struct PhotoPrefetch {
 // own rotation. A file that cannot be decoded answers an error, not an image.
 // Photos about to be shown can be decoded ahead; a request for a photo whose
 // decode is under way waits for that decode instead of starting another.
+// Full decodes are measured from the file's header first and bounded in
+// flight; one the screen no longer wants (a cancelled request, a photo no
+// longer decoded ahead) is dropped while it waits for its turn.
 // image://photo/preview/<encoded path> answers at once with a small picture
 // (the one a HEIC carries, or a kept decode) while the full decode runs.
 class PhotoImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* kProviderId = "photo";
     static constexpr const char* kPreviewPrefix = "preview/";
+    // The most pixels one full decode may pass through (libheif holds about
+    // 4.5 bytes a pixel at its peak): a 48 MP phone HEIC (8064 x 6048) and a
+    // 50 MP camera one fit. A file that would need more answers an error, as
+    // an undecodable one does, before any pixel is decoded.
+    static constexpr qint64 kMaxDecodePixels = 52'000'000;
+    // Full decodes run at once, within kMaxDecodePixels together; one that
+    // needs more than what is left waits, and runs alone when it must.
+    static constexpr int kMaxDecodesInFlight = 2;
 
     // diskFolder: where display-size HEIC decodes are kept between runs; none when empty.
     // threads: decode threads, 0 for the machine's cores (at least two).
@@ -100,6 +111,8 @@ public:
     [[nodiscard]] QThreadPool& pool() { return m_pool; }
     [[nodiscard]] QThreadPool& previewPool() { return m_previewPool; }
     void setDecodeHook(std::function<void(const QString& path)> hook);
+    // Tests: other bounds for the full decodes in flight (count, pixels together).
+    void setDecodeBounds(int inFlight, qint64 pixels);
 
     // The image URL for a file path.
     [[nodiscard]] static QUrl urlFor(const QString& path);
@@ -111,7 +124,8 @@ public:
     // requestedSize (never enlarged); null when the file has none.
     [[nodiscard]] static QImage decodePreview(
         const QString& path, const QSize& requestedSize, QString* error = nullptr);
-    // Upright image of the file, fitted inside requestedSize when it is valid; null on failure.
+    // Upright image of the file, fitted inside requestedSize when it is valid; null on failure
+    // and when it would need more than kMaxDecodePixels.
     // sourceSize receives the upright size of the whole picture.
     [[nodiscard]] static QImage decode(
         const QString& path, const QSize& requestedSize, QString* error = nullptr, QSize* sourceSize = nullptr);
