@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/files/regular_file.h"
+#include "core/photo/area_downscale.h"
 #include "core/photo/file_byte_source.h"
 #include "core/photo/heif_box_parser.h"
 
@@ -149,7 +150,8 @@ QImage heifPixels(heif_image_handle* handle, heif_image** image, const QSize& re
     const QSize target = fitted(view.size(), requestedSize);
     if (target == view.size())
         return view.copy();
-    return view.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Scaled from libheif's own plane: QImage::scaled would first copy the whole picture at 4 bytes a pixel.
+    return areaDownscaled({data, view.size(), stride, alpha ? 4 : 3}, target);
 }
 
 QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
