@@ -32,8 +32,10 @@ namespace {
 
 constexpr int kDecodeNice = 5;
 constexpr int kNicest = 19;
+// libheif's peak for an 8-bit picture, measured on phone HEICs: its planes, then the RGB copy.
+constexpr double kHeifBytesPerPixel = 6.25;
 // The embedded previews phones write are about 320 pixels wide.
-constexpr qint64 kMaxPreviewPixels = 4'000'000;
+constexpr qint64 kMaxPreviewBytes = 32LL << 20;
 
 bool isHeifPath(const QString& path)
 {
@@ -118,12 +120,23 @@ bool openHeif(const QString& path, HeifFile& heif, QString* error)
         && !heifFailed(heif_context_get_primary_image_handle(heif.context, &heif.handle), error);
 }
 
+// What libheif holds at the peak of decoding this many pixels of the picture
+// (deeper samples take twice as much: measured 12.1 bytes a pixel at 10 bits).
+qint64 heifDecodeBytes(heif_image_handle* handle, qint64 pixels)
+{
+    pixels = std::max(pixels, qint64(heif_image_handle_get_width(handle)) * heif_image_handle_get_height(handle));
+    const bool deep = heif_image_handle_get_luma_bits_per_pixel(handle) > 8;
+    const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
+    const double perPixel = (deep ? 2 : 1) * kHeifBytesPerPixel + (alpha ? 2.0 : 0.0);
+    return qint64(std::min(double(pixels) * perPixel, double(INT64_MAX / 2)));
+}
+
 // Decodes one picture of the file, fitted inside the request.
 QImage heifPixels(heif_image_handle* handle, heif_image** image, const QSize& requestedSize, QString* error,
-    QSize* sourceSize, qint64 maxPixels)
+    QSize* sourceSize, qint64 maxBytes)
 {
     // libheif decodes the whole picture whatever the request: refused before any pixel when too big.
-    if (qint64(heif_image_handle_get_width(handle)) * heif_image_handle_get_height(handle) > maxPixels) {
+    if (heifDecodeBytes(handle, 0) > maxBytes) {
         if (error)
             *error = QStringLiteral("too large to show");
         return {};
@@ -159,7 +172,7 @@ QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* erro
     HeifFile heif;
     if (!openHeif(path, heif, error))
         return {};
-    return heifPixels(heif.handle, &heif.image, requestedSize, error, sourceSize, PhotoImageProvider::kMaxDecodePixels);
+    return heifPixels(heif.handle, &heif.image, requestedSize, error, sourceSize, PhotoImageProvider::kMaxDecodeBytes);
 }
 
 // The picture the file carries for quick display (phones write one of
@@ -177,7 +190,7 @@ QImage decodeHeifThumbnail(const QString& path, const QSize& requestedSize, QStr
     }
     if (heifFailed(heif_image_handle_get_thumbnail(heif.handle, id, &heif.thumbnail), error))
         return {};
-    return heifPixels(heif.thumbnail, &heif.image, requestedSize, error, nullptr, kMaxPreviewPixels);
+    return heifPixels(heif.thumbnail, &heif.image, requestedSize, error, nullptr, kMaxPreviewBytes);
 }
 
 QImage decodeWithReader(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
@@ -216,46 +229,57 @@ QImage decodeFile(const QString& path, const QSize& requestedSize, QString* erro
                             : decodeWithReader(path, requestedSize, error, sourceSize);
 }
 
-// What a full decode will hold, known from the file's header before any pixel.
+// What a full decode will hold at its peak, known from the file's header before any pixel.
 struct DecodePlan {
-    qint64 pixels = 0;
+    qint64 bytes = 0;
     QString refusal;
 };
 
 // libjpeg scales by M/8 while decoding (Qt picks the smallest M that still
-// covers the request); other formats decode whole, then scale.
-qint64 readerDecodePixels(QImageReader& reader, QSize stored, const QSize& requestedSize)
+// covers the request), into 4 bytes a pixel; other formats decode whole, then scale.
+qint64 readerDecodeBytes(QImageReader& reader, QSize stored, const QSize& requestedSize)
 {
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     const QSize upright = turned ? stored.transposed() : stored;
     const QSize target = fitted(upright, requestedSize);
-    const qint64 whole = qint64(stored.width()) * stored.height();
-    if (target == upright || reader.format() != "jpeg")
-        return whole + (target == upright ? 0 : qint64(target.width()) * target.height());
-    const QSize scaled = turned ? target.transposed() : target;
-    const double factor = std::min(double(stored.width()) / scaled.width(), double(stored.height()) / scaled.height());
-    const int eighths = std::clamp(int(std::ceil(8 / factor)), 1, 8);
-    const auto side = [eighths](int length) { return qint64((qint64(length) * eighths + 7) / 8); };
-    return side(stored.width()) * side(stored.height()) + qint64(target.width()) * target.height();
+    const qint64 out = target == upright ? 0 : qint64(target.width()) * target.height();
+    qint64 decoded = qint64(stored.width()) * stored.height();
+    if (target != upright && reader.format() == "jpeg") {
+        const QSize scaled = turned ? target.transposed() : target;
+        const double factor
+            = std::min(double(stored.width()) / scaled.width(), double(stored.height()) / scaled.height());
+        const int eighths = std::clamp(int(std::ceil(8 / factor)), 1, 8);
+        const auto side = [eighths](int length) { return (qint64(length) * eighths + 7) / 8; };
+        decoded = side(stored.width()) * side(stored.height());
+    }
+    return (decoded + out) * 4;
 }
 
 DecodePlan planDecode(const QString& path, const QSize& requestedSize)
 {
     DecodePlan plan;
     if (isHeifPath(path)) {
+        // The boxes tell what a grid really decodes; libheif's reading of the
+        // header (no pixel) tells the sample depth and alpha.
         FileByteSource source(path);
-        plan.pixels = source.isOpen() ? qint64(std::min<std::uint64_t>(readHeifDecodePixels(source), INT64_MAX)) : 0;
-        // Sizes the boxes do not tell are taken at the worst: that decode runs alone.
-        if (plan.pixels <= 0)
-            plan.pixels = PhotoImageProvider::kMaxDecodePixels;
+        const qint64 pixels
+            = source.isOpen() ? qint64(std::min<std::uint64_t>(readHeifDecodePixels(source), INT64_MAX / 16)) : 0;
+        HeifFile heif;
+        if (openHeif(path, heif, nullptr))
+            plan.bytes = heifDecodeBytes(heif.handle, pixels);
+        else
+            plan.bytes = qint64(double(pixels) * kHeifBytesPerPixel);
+        // Sizes the header does not tell are taken at the worst: that decode runs alone.
+        if (plan.bytes <= 0)
+            plan.bytes = PhotoImageProvider::kMaxDecodeBytes;
     } else if (const std::unique_ptr<QFile> file = openRegularQFile(path)) {
         QImageReader reader(file.get());
         reader.setAutoTransform(true);
         const QSize stored = reader.size();
-        plan.pixels = stored.isValid() ? readerDecodePixels(reader, stored, requestedSize) : 0;
+        plan.bytes = stored.isValid() ? readerDecodeBytes(reader, stored, requestedSize) : 0;
     }
-    if (plan.pixels > PhotoImageProvider::kMaxDecodePixels)
-        plan.refusal = QStringLiteral("too large to show (%1 megapixels to decode)").arg(plan.pixels / 1'000'000);
+    if (plan.bytes > PhotoImageProvider::kMaxDecodeBytes)
+        plan.refusal = QStringLiteral("too large to show (%1 MiB to decode)").arg(plan.bytes >> 20);
     return plan;
 }
 
@@ -340,21 +364,21 @@ QString wantKey(const QString& path, const QSize& size)
 
 } // namespace
 
-// Bounds the full decodes in flight by count and by pixels together; one too
+// Bounds the full decodes in flight by count and by bytes together; one too
 // big to share runs alone. A request a screen waits for goes before decoding ahead.
 class DecodeGate {
 public:
     // False when the decode is no longer wanted while it waited.
-    bool enter(qint64 pixels, bool request, const std::function<bool()>& wanted)
+    bool enter(qint64 bytes, bool request, const std::function<bool()>& wanted)
     {
         QMutexLocker lock(&m_mutex);
         m_waitingRequests += request ? 1 : 0;
         const auto done = qScopeGuard([&] { m_waitingRequests -= request ? 1 : 0; });
         for (;;) {
-            const bool fits = m_running == 0 || (m_running < m_maxRunning && m_pixels + pixels <= m_maxPixels);
+            const bool fits = m_running == 0 || (m_running < m_maxRunning && m_bytes + bytes <= m_maxBytes);
             if (fits && (request || m_waitingRequests == 0)) {
                 ++m_running;
-                m_pixels += pixels;
+                m_bytes += bytes;
                 return true;
             }
             // Woken when a decode leaves; the wait is short so a left photo drops out soon.
@@ -366,18 +390,18 @@ public:
                 return false;
         }
     }
-    void leave(qint64 pixels)
+    void leave(qint64 bytes)
     {
         QMutexLocker lock(&m_mutex);
         --m_running;
-        m_pixels -= pixels;
+        m_bytes -= bytes;
         m_freed.wakeAll();
     }
-    void setBounds(int running, qint64 pixels)
+    void setBounds(int running, qint64 bytes)
     {
         QMutexLocker lock(&m_mutex);
         m_maxRunning = std::max(1, running);
-        m_maxPixels = pixels;
+        m_maxBytes = bytes;
         m_freed.wakeAll();
     }
 
@@ -386,10 +410,10 @@ private:
     QMutex m_mutex;
     QWaitCondition m_freed;
     int m_running = 0;
-    qint64 m_pixels = 0;
+    qint64 m_bytes = 0;
     int m_waitingRequests = 0;
     int m_maxRunning = PhotoImageProvider::kMaxDecodesInFlight;
-    qint64 m_maxPixels = PhotoImageProvider::kMaxDecodePixels;
+    qint64 m_maxBytes = PhotoImageProvider::kMaxDecodeBytes;
 };
 
 // What the provider's jobs share; it outlives the provider while jobs hold it.
@@ -473,11 +497,11 @@ public:
             if (!plan.refusal.isEmpty()) {
                 error = plan.refusal;
             } else if (!m_hub->gate.enter(
-                           plan.pixels, bool(m_link), [this, &identity] { return stillWanted(identity); })) {
+                           plan.bytes, bool(m_link), [this, &identity] { return stillWanted(identity); })) {
                 finish(identity, {}, QStringLiteral("cancelled"));
                 return;
             } else {
-                const auto left = qScopeGuard([&] { m_hub->gate.leave(plan.pixels); });
+                const auto left = qScopeGuard([&] { m_hub->gate.leave(plan.bytes); });
                 ++m_hub->decodes;
                 if (m_hub->hook)
                     m_hub->hook(m_path);
@@ -734,9 +758,9 @@ void PhotoImageProvider::setDecodeHook(std::function<void(const QString&)> hook)
     m_hub->hook = std::move(hook);
 }
 
-void PhotoImageProvider::setDecodeBounds(int inFlight, qint64 pixels)
+void PhotoImageProvider::setDecodeBounds(int inFlight, qint64 bytes)
 {
-    m_hub->gate.setBounds(inFlight, pixels);
+    m_hub->gate.setBounds(inFlight, bytes);
 }
 
 void PhotoImageProvider::prefetch(const QList<PhotoPrefetch>& wanted)

@@ -67,12 +67,14 @@ class PhotoImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* kProviderId = "photo";
     static constexpr const char* kPreviewPrefix = "preview/";
-    // The most pixels one full decode may pass through (libheif holds about
-    // 4.5 bytes a pixel at its peak): a 48 MP phone HEIC (8064 x 6048) and a
-    // 50 MP camera one fit. A file that would need more answers an error, as
-    // an undecodable one does, before any pixel is decoded.
-    static constexpr qint64 kMaxDecodePixels = 52'000'000;
-    // Full decodes run at once, within kMaxDecodePixels together; one that
+    // The most memory one full decode may hold at its peak, estimated from the
+    // file's header before any pixel: libheif holds about 6.25 bytes a pixel
+    // for an 8-bit picture and 12.5 for 10-bit (its own planes, then RGB), so a
+    // 48 MP phone HEIC (8064 x 6048, 8-bit) fits and a 10-bit one of more than
+    // about 25 MP does not. A file that would need more answers an error, as
+    // an undecodable one does.
+    static constexpr qint64 kMaxDecodeBytes = 300LL << 20;
+    // Full decodes run at once, within kMaxDecodeBytes together; one that
     // needs more than what is left waits, and runs alone when it must.
     static constexpr int kMaxDecodesInFlight = 2;
 
@@ -111,8 +113,8 @@ public:
     [[nodiscard]] QThreadPool& pool() { return m_pool; }
     [[nodiscard]] QThreadPool& previewPool() { return m_previewPool; }
     void setDecodeHook(std::function<void(const QString& path)> hook);
-    // Tests: other bounds for the full decodes in flight (count, pixels together).
-    void setDecodeBounds(int inFlight, qint64 pixels);
+    // Tests: other bounds for the full decodes in flight (count, bytes together).
+    void setDecodeBounds(int inFlight, qint64 bytes);
 
     // The image URL for a file path.
     [[nodiscard]] static QUrl urlFor(const QString& path);
@@ -125,7 +127,7 @@ public:
     [[nodiscard]] static QImage decodePreview(
         const QString& path, const QSize& requestedSize, QString* error = nullptr);
     // Upright image of the file, fitted inside requestedSize when it is valid; null on failure
-    // and when it would need more than kMaxDecodePixels.
+    // and when it would need more than kMaxDecodeBytes.
     // sourceSize receives the upright size of the whole picture.
     [[nodiscard]] static QImage decode(
         const QString& path, const QSize& requestedSize, QString* error = nullptr, QSize* sourceSize = nullptr);

@@ -186,22 +186,35 @@ TEST(PhotoDecodeBudget, OversizeHeicIsRefusedBeforeDecoding)
     EXPECT_EQ(provider.decodeCount(), 0);
     EXPECT_TRUE(PhotoImageProvider::decode(crafted, QSize(1200, 800), &error).isNull());
     EXPECT_TRUE(error.contains(QLatin1String("too large")));
+}
 
-    // A 48 MP phone picture still fits one decode.
-    EXPECT_LE(8064LL * 6048, PhotoImageProvider::kMaxDecodePixels);
+// A 48 MP phone HEIC (8-bit) still fits one decode: it is not refused, its
+// decode starts (these stand-in boxes then fail in libheif).
+TEST(PhotoDecodeBudget, A48MegapixelHeicIsDecoded)
+{
+    QTemporaryDir dir;
+    const QString phone = writeFile(dir.filePath(QStringLiteral("phone.heic")),
+        heifFile(metaBox(fullBox("hdlr", 0, 0, QByteArray(4, 0) + "pict" + QByteArray(13, 0))
+            + fullBox("pitm", 0, 0, be16(1)) + iinf({infe(2, 1, "hvc1")})
+            + box("iprp", box("ipco", ispe(8064, 6048)) + ipma({{1, {1}}})))));
+    PhotoImageProvider provider;
+    QString error;
+    EXPECT_TRUE(request(provider, phone, QSize(1200, 800), &error).isNull());
+    EXPECT_FALSE(error.contains(QLatin1String("too large"))) << error.toStdString();
+    EXPECT_EQ(provider.decodeCount(), 1);
 }
 
 // However many threads the pool has, at most the bound of full decodes run
-// at once, and never more pixels together than the budget allows.
+// at once, and never more bytes together than the budget allows.
 TEST(PhotoDecodeBudget, DecodesInFlightAreBounded)
 {
     QTemporaryDir dir;
     QStringList paths;
     for (int i = 0; i < 8; ++i)
         paths << jpegOf(dir, QStringLiteral("p%1.jpg").arg(i), QSize(800, 600));
-    const auto peakInFlight = [&](int inFlight, qint64 pixels) {
+    const auto peakInFlight = [&](int inFlight, qint64 bytes) {
         PhotoImageProvider provider(PhotoImageCache::kMaxBytes, {}, 8);
-        provider.setDecodeBounds(inFlight, pixels);
+        provider.setDecodeBounds(inFlight, bytes);
         std::atomic<int> running{0};
         std::atomic<int> peak{0};
         provider.setDecodeHook([&](const QString&) {
@@ -213,14 +226,14 @@ TEST(PhotoDecodeBudget, DecodesInFlightAreBounded)
         });
         std::vector<std::unique_ptr<QQuickImageResponse>> responses;
         for (const QString& path : paths)
-            responses.push_back(ask(provider, path, QSize(-1, -1))); // whole: 0.48 MP each
+            responses.push_back(ask(provider, path, QSize(-1, -1))); // whole: 0.48 MP, 1.92 MB each
         provider.waitForDone();
         EXPECT_EQ(provider.decodeCount(), 8);
         return peak.load();
     };
-    EXPECT_EQ(peakInFlight(PhotoImageProvider::kMaxDecodesInFlight, PhotoImageProvider::kMaxDecodePixels),
+    EXPECT_EQ(peakInFlight(PhotoImageProvider::kMaxDecodesInFlight, PhotoImageProvider::kMaxDecodeBytes),
         PhotoImageProvider::kMaxDecodesInFlight);
-    EXPECT_EQ(peakInFlight(8, 3 * 480'000), 3); // the pixels bound first
+    EXPECT_EQ(peakInFlight(8, 3 * 1'920'000), 3); // the bytes bound first
     EXPECT_EQ(peakInFlight(8, 100), 1); // each too big to share: one at a time
 }
 
