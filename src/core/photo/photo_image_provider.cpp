@@ -413,7 +413,7 @@ private:
     qint64 m_bytes = 0;
     int m_waitingRequests = 0;
     int m_maxRunning = PhotoImageProvider::kMaxDecodesInFlight;
-    qint64 m_maxBytes = PhotoImageProvider::kMaxDecodeBytes;
+    qint64 m_maxBytes = PhotoImageProvider::kInFlightBytes;
 };
 
 // What the provider's jobs share; it outlives the provider while jobs hold it.

@@ -231,7 +231,7 @@ TEST(PhotoDecodeBudget, DecodesInFlightAreBounded)
         EXPECT_EQ(provider.decodeCount(), 8);
         return peak.load();
     };
-    EXPECT_EQ(peakInFlight(PhotoImageProvider::kMaxDecodesInFlight, PhotoImageProvider::kMaxDecodeBytes),
+    EXPECT_EQ(peakInFlight(PhotoImageProvider::kMaxDecodesInFlight, PhotoImageProvider::kInFlightBytes),
         PhotoImageProvider::kMaxDecodesInFlight);
     EXPECT_EQ(peakInFlight(8, 3 * 1'920'000), 3); // the bytes bound first
     EXPECT_EQ(peakInFlight(8, 100), 1); // each too big to share: one at a time
