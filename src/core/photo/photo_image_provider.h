@@ -74,11 +74,12 @@ public:
     // about 25 MP does not. A file that would need more answers an error, as
     // an undecodable one does.
     static constexpr qint64 kMaxDecodeBytes = 300LL << 20;
-    // Full decodes run at once, within kInFlightBytes together (one 12 MP
-    // phone HEIC holds 72 MiB): one that needs more than what is left waits,
-    // and one bigger than that runs alone.
+    // Full decodes run at once, within kInFlightBytes together: two 12 MP
+    // phone HEICs (72 MiB each) fit, so decoding ahead keeps up with a key
+    // every 250 ms (photo_prefetch_bench); one that needs more than what is
+    // left waits, and one bigger than that runs alone.
     static constexpr int kMaxDecodesInFlight = 2;
-    static constexpr qint64 kInFlightBytes = 96LL << 20;
+    static constexpr qint64 kInFlightBytes = 160LL << 20;
 
     // diskFolder: where display-size HEIC decodes are kept between runs; none when empty.
     // threads: decode threads, 0 for the machine's cores (at least two).
