@@ -28,14 +28,16 @@ int main(int argc, char** argv)
         return 1;
     }
     QElapsedTimer shown;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [&shown] {
-            std::printf("shown to first frame %lld ms\n", shown.isValid() ? shown.elapsed() : -1LL);
-            std::fflush(stdout);
-            std::_Exit(0);
-        },
-        Qt::DirectConnection);
+    // VELMORA_BARE_STAY=1 keeps it open: the memory bench's idle baseline.
+    if (qEnvironmentVariableIsEmpty("VELMORA_BARE_STAY"))
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [&shown] {
+                std::printf("shown to first frame %lld ms\n", shown.isValid() ? shown.elapsed() : -1LL);
+                std::fflush(stdout);
+                std::_Exit(0);
+            },
+            Qt::DirectConnection);
     shown.start();
     window->show();
     return app.exec();

@@ -1,5 +1,6 @@
 #include "core/photo/heif_box_parser.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -292,6 +293,63 @@ std::optional<PlacedItem> itemLocation(const MetaView& meta, const Box& iloc, st
     return std::nullopt;
 }
 
+// The type of the item (infe version 2 or 3), or none.
+std::optional<std::uint32_t> itemTypeOf(const MetaView& meta, const Box& iinf, std::uint32_t item)
+{
+    if (!meta.has(iinf, iinf.contentStart, 4))
+        return std::nullopt;
+    const std::size_t countLength = *meta.at(iinf.contentStart) == 0 ? 2 : 4;
+    const std::size_t first = iinf.contentStart + 4 + countLength;
+    if (first > iinf.end)
+        return std::nullopt;
+    for (const Box& infe : meta.children(first, iinf.end)) {
+        if (infe.type != fourcc("infe"))
+            continue;
+        FieldReader fields(meta, infe.contentStart, infe.end);
+        const auto version = fields.take(1);
+        fields.skip(3);
+        if (version != 2 && version != 3)
+            continue;
+        const auto id = fields.take(version == 2 ? 2 : 4);
+        fields.skip(2);
+        const auto itemType = fields.take(4);
+        if (fields.ok() && id == item)
+            return std::uint32_t(itemType);
+    }
+    return std::nullopt;
+}
+
+// The items the item refers to by references of the type (iref versions 0 and 1).
+std::vector<std::uint32_t> referencesOf(const MetaView& meta, const Box& iref, std::uint32_t item, std::uint32_t type)
+{
+    std::vector<std::uint32_t> found;
+    if (!meta.has(iref, iref.contentStart, 4))
+        return found;
+    const unsigned idWidth = *meta.at(iref.contentStart) == 0 ? 2 : 4;
+    for (const Box& reference : meta.children(iref.contentStart + 4, iref.end)) {
+        if (reference.type != type)
+            continue;
+        FieldReader fields(meta, reference.contentStart, reference.end);
+        const auto from = fields.take(idWidth);
+        const auto count = fields.take(2);
+        if (!fields.ok() || from != item)
+            continue;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const auto to = fields.take(idWidth);
+            if (!fields.ok())
+                break;
+            found.push_back(std::uint32_t(to));
+        }
+    }
+    return found;
+}
+
+std::uint64_t saturatedProduct(std::uint64_t a, std::uint64_t b)
+{
+    std::uint64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? UINT64_MAX : product;
+}
+
 // The bytes of the top-level meta box, header included.
 std::optional<std::vector<std::uint8_t>> readMetaBox(ByteSource& source)
 {
@@ -395,6 +453,90 @@ HeifSize readHeifSize(ByteSource& source)
 {
     const auto bytes = readMetaBox(source);
     return bytes ? parseHeifMetaSize(bytes->data(), bytes->size()) : HeifSize{};
+}
+
+std::uint64_t parseHeifDecodePixels(const std::uint8_t* data, std::size_t size, ByteSource* file)
+{
+    if (!data)
+        return 0;
+    const MetaView meta(data, size);
+    const auto top = meta.children(0, size);
+    const Box* metaBox = find(top, fourcc("meta"));
+    if (!metaBox || metaBox->end - metaBox->contentStart < 4)
+        return 0;
+    const auto metaChildren = meta.children(metaBox->contentStart + 4, metaBox->end);
+    const Box* pitm = find(metaChildren, fourcc("pitm"));
+    const Box* iprp = find(metaChildren, fourcc("iprp"));
+    const auto item = pitm ? primaryItem(meta, *pitm) : std::nullopt;
+    if (!item || !iprp)
+        return 0;
+    const auto iprpChildren = meta.children(iprp->contentStart, iprp->end);
+    const Box* ipco = find(iprpChildren, fourcc("ipco"));
+    const Box* ipma = find(iprpChildren, fourcc("ipma"));
+    if (!ipco || !ipma)
+        return 0;
+    const auto properties = meta.children(ipco->contentStart, ipco->end);
+    const auto areaOf = [&](std::uint32_t id) -> std::uint64_t {
+        const auto list = associations(meta, *ipma, id);
+        if (!list)
+            return 0;
+        for (const std::uint32_t number : *list) {
+            if (number == 0 || number > properties.size() || properties[number - 1].type != fourcc("ispe"))
+                continue;
+            if (const auto size = ispeOf(meta, properties[number - 1]))
+                return std::uint64_t(size->width) * size->height;
+        }
+        return 0;
+    };
+
+    std::uint64_t pixels = areaOf(*item);
+    const Box* iinf = find(metaChildren, fourcc("iinf"));
+    const Box* iref = find(metaChildren, fourcc("iref"));
+    const auto type = iinf ? itemTypeOf(meta, *iinf, *item) : std::nullopt;
+    if (!type || !iref)
+        return pixels;
+    // A derived image is made of others, each decoded whole (libheif pastes grid tiles in).
+    const auto parts = referencesOf(meta, *iref, *item, fourcc("dimg"));
+    if (!parts.empty())
+        pixels = std::max(pixels, saturatedProduct(parts.size(), areaOf(parts.front())));
+    if (*type != fourcc("grid"))
+        return pixels;
+
+    // The grid descriptor: version, flags, rows - 1, columns - 1, output width and height.
+    const Box* iloc = find(metaChildren, fourcc("iloc"));
+    const auto placed = iloc ? itemLocation(meta, *iloc, *item) : std::nullopt;
+    if (!placed || placed->extents.empty())
+        return pixels;
+    std::array<std::uint8_t, 12> grid{};
+    std::size_t got = 0;
+    const HeifExtent& extent = placed->extents.front();
+    if (placed->method == 1) {
+        const Box* idat = find(metaChildren, fourcc("idat"));
+        const std::uint64_t idatLength = idat ? idat->end - idat->contentStart : 0;
+        if (idat && extent.offset < idatLength) {
+            got = std::size_t(std::min<std::uint64_t>(grid.size(), idatLength - extent.offset));
+            std::memcpy(grid.data(), meta.at(idat->contentStart + std::size_t(extent.offset)), got);
+        }
+    } else if (placed->method == 0 && file) {
+        got = file->readAt(extent.offset, grid.data(), grid.size());
+    }
+    if (extent.length != 0)
+        got = std::size_t(std::min<std::uint64_t>(got, extent.length));
+    const bool wide = got >= 2 && (grid[1] & 1) != 0;
+    if (got < (wide ? 12u : 8u))
+        return pixels;
+    const std::uint64_t cells = std::uint64_t(grid[2] + 1) * (grid[3] + 1);
+    const std::uint64_t canvas
+        = wide ? std::uint64_t(be32(&grid[4])) * be32(&grid[8]) : std::uint64_t(be16(&grid[4])) * be16(&grid[6]);
+    if (!parts.empty())
+        pixels = std::max(pixels, saturatedProduct(cells, areaOf(parts.front())));
+    return std::max(pixels, canvas);
+}
+
+std::uint64_t readHeifDecodePixels(ByteSource& source)
+{
+    const auto bytes = readMetaBox(source);
+    return bytes ? parseHeifDecodePixels(bytes->data(), bytes->size(), &source) : 0;
 }
 
 bool looksLikeHeif(const std::uint8_t* data, std::size_t size)

@@ -31,6 +31,17 @@ struct HeifSize {
 // locateHeifMetaBox, then parseHeifMetaSize of exactly that box.
 [[nodiscard]] HeifSize readHeifSize(ByteSource& source);
 
+// The pixels a full decode of the primary image passes through, known before
+// any pixel: the largest of its declared size (ispe) and, for an image derived
+// from others (grid, iden, iovl), the grid's output canvas and the pictures it
+// is made of (their count times the first one's ispe). 0 when the meta box
+// does not say. A grid descriptor stored in the file is read from it; without
+// a file only one in `idat` is seen.
+[[nodiscard]] std::uint64_t parseHeifDecodePixels(const std::uint8_t* data, std::size_t size, ByteSource* file);
+
+// locateHeifMetaBox, then parseHeifDecodePixels of that box and the file.
+[[nodiscard]] std::uint64_t readHeifDecodePixels(ByteSource& source);
+
 // True when the bytes open with an ISO base media brand box (`ftyp`).
 [[nodiscard]] bool looksLikeHeif(const std::uint8_t* data, std::size_t size);
 

@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include "core/files/regular_file.h"
+#include "core/photo/area_downscale.h"
+#include "core/photo/file_byte_source.h"
+#include "core/photo/heif_box_parser.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +20,8 @@
 #include <QSet>
 #include <QThread>
 #include <QUrl>
+#include <QWaitCondition>
+#include <cmath>
 #include <libheif/heif.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -27,6 +32,10 @@ namespace {
 
 constexpr int kDecodeNice = 5;
 constexpr int kNicest = 19;
+// libheif's peak for an 8-bit picture, measured on phone HEICs: its planes, then the RGB copy.
+constexpr double kHeifBytesPerPixel = 6.25;
+// The embedded previews phones write are about 320 pixels wide.
+constexpr qint64 kMaxPreviewBytes = 32LL << 20;
 
 bool isHeifPath(const QString& path)
 {
@@ -111,10 +120,27 @@ bool openHeif(const QString& path, HeifFile& heif, QString* error)
         && !heifFailed(heif_context_get_primary_image_handle(heif.context, &heif.handle), error);
 }
 
-// Decodes one picture of the file, fitted inside the request.
-QImage heifPixels(
-    heif_image_handle* handle, heif_image** image, const QSize& requestedSize, QString* error, QSize* sourceSize)
+// What libheif holds at the peak of decoding this many pixels of the picture
+// (deeper samples take twice as much: measured 12.1 bytes a pixel at 10 bits).
+qint64 heifDecodeBytes(heif_image_handle* handle, qint64 pixels)
 {
+    pixels = std::max(pixels, qint64(heif_image_handle_get_width(handle)) * heif_image_handle_get_height(handle));
+    const bool deep = heif_image_handle_get_luma_bits_per_pixel(handle) > 8;
+    const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
+    const double perPixel = (deep ? 2 : 1) * kHeifBytesPerPixel + (alpha ? 2.0 : 0.0);
+    return qint64(std::min(double(pixels) * perPixel, double(INT64_MAX / 2)));
+}
+
+// Decodes one picture of the file, fitted inside the request.
+QImage heifPixels(heif_image_handle* handle, heif_image** image, const QSize& requestedSize, QString* error,
+    QSize* sourceSize, qint64 maxBytes)
+{
+    // libheif decodes the whole picture whatever the request: refused before any pixel when too big.
+    if (heifDecodeBytes(handle, 0) > maxBytes) {
+        if (error)
+            *error = QStringLiteral("too large to show");
+        return {};
+    }
     // libheif applies the picture's irot/imir itself; nothing more is turned here.
     // Without an alpha plane the picture is opaque: three bytes a pixel, and a disk entry that can be JPEG.
     const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
@@ -137,7 +163,8 @@ QImage heifPixels(
     const QSize target = fitted(view.size(), requestedSize);
     if (target == view.size())
         return view.copy();
-    return view.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Scaled from libheif's own plane: QImage::scaled would first copy the whole picture at 4 bytes a pixel.
+    return areaDownscaled({data, view.size(), stride, alpha ? 4 : 3}, target);
 }
 
 QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
@@ -145,7 +172,7 @@ QImage decodeHeif(const QString& path, const QSize& requestedSize, QString* erro
     HeifFile heif;
     if (!openHeif(path, heif, error))
         return {};
-    return heifPixels(heif.handle, &heif.image, requestedSize, error, sourceSize);
+    return heifPixels(heif.handle, &heif.image, requestedSize, error, sourceSize, PhotoImageProvider::kMaxDecodeBytes);
 }
 
 // The picture the file carries for quick display (phones write one of
@@ -163,7 +190,7 @@ QImage decodeHeifThumbnail(const QString& path, const QSize& requestedSize, QStr
     }
     if (heifFailed(heif_image_handle_get_thumbnail(heif.handle, id, &heif.thumbnail), error))
         return {};
-    return heifPixels(heif.thumbnail, &heif.image, requestedSize, error, nullptr);
+    return heifPixels(heif.thumbnail, &heif.image, requestedSize, error, nullptr, kMaxPreviewBytes);
 }
 
 QImage decodeWithReader(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
@@ -194,12 +221,76 @@ QImage decodeWithReader(const QString& path, const QSize& requestedSize, QString
     return image;
 }
 
+QImage decodeFile(const QString& path, const QSize& requestedSize, QString* error, QSize* sourceSize)
+{
+    if (sourceSize)
+        *sourceSize = QSize();
+    return isHeifPath(path) ? decodeHeif(path, requestedSize, error, sourceSize)
+                            : decodeWithReader(path, requestedSize, error, sourceSize);
+}
+
+// What a full decode will hold at its peak, known from the file's header before any pixel.
+struct DecodePlan {
+    qint64 bytes = 0;
+    QString refusal;
+};
+
+// libjpeg scales by M/8 while decoding (Qt picks the smallest M that still
+// covers the request), into 4 bytes a pixel; other formats decode whole, then scale.
+qint64 readerDecodeBytes(QImageReader& reader, QSize stored, const QSize& requestedSize)
+{
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize upright = turned ? stored.transposed() : stored;
+    const QSize target = fitted(upright, requestedSize);
+    const qint64 out = target == upright ? 0 : qint64(target.width()) * target.height();
+    qint64 decoded = qint64(stored.width()) * stored.height();
+    if (target != upright && reader.format() == "jpeg") {
+        const QSize scaled = turned ? target.transposed() : target;
+        const double factor
+            = std::min(double(stored.width()) / scaled.width(), double(stored.height()) / scaled.height());
+        const int eighths = std::clamp(int(std::ceil(8 / factor)), 1, 8);
+        const auto side = [eighths](int length) { return (qint64(length) * eighths + 7) / 8; };
+        decoded = side(stored.width()) * side(stored.height());
+    }
+    return (decoded + out) * 4;
+}
+
+DecodePlan planDecode(const QString& path, const QSize& requestedSize)
+{
+    DecodePlan plan;
+    if (isHeifPath(path)) {
+        // The boxes tell what a grid really decodes; libheif's reading of the
+        // header (no pixel) tells the sample depth and alpha.
+        FileByteSource source(path);
+        const qint64 pixels
+            = source.isOpen() ? qint64(std::min<std::uint64_t>(readHeifDecodePixels(source), INT64_MAX / 16)) : 0;
+        HeifFile heif;
+        if (openHeif(path, heif, nullptr))
+            plan.bytes = heifDecodeBytes(heif.handle, pixels);
+        else
+            plan.bytes = qint64(double(pixels) * kHeifBytesPerPixel);
+        // Sizes the header does not tell are taken at the worst: that decode runs alone.
+        if (plan.bytes <= 0)
+            plan.bytes = PhotoImageProvider::kMaxDecodeBytes;
+    } else if (const std::unique_ptr<QFile> file = openRegularQFile(path)) {
+        QImageReader reader(file.get());
+        reader.setAutoTransform(true);
+        const QSize stored = reader.size();
+        plan.bytes = stored.isValid() ? readerDecodeBytes(reader, stored, requestedSize) : 0;
+    }
+    if (plan.bytes > PhotoImageProvider::kMaxDecodeBytes)
+        plan.refusal = QStringLiteral("too large to show (%1 MiB to decode)").arg(plan.bytes >> 20);
+    return plan;
+}
+
 // The engine owns a response and may delete it at any moment (a cancelled
 // request, a closing window) while its decode still runs or waits on the pool.
 // So the decode is a separate job; the two meet only under the link's mutex.
 struct ResponseLink {
     QMutex mutex;
     class PhotoImageResponse* response = nullptr;
+    // The engine no longer needs the image (the user left the photo); it still waits for finished().
+    bool cancelled = false;
 };
 
 class PhotoImageResponse : public QQuickImageResponse {
@@ -228,6 +319,11 @@ public:
         return QQuickTextureFactory::textureFactoryForImage(m_image);
     }
     QString errorString() const override { return m_image.isNull() ? m_error : QString(); }
+    void cancel() override
+    {
+        QMutexLocker lock(&m_link->mutex);
+        m_link->cancelled = true;
+    }
 
 private:
     std::shared_ptr<ResponseLink> m_link;
@@ -245,7 +341,7 @@ void deliver(const std::shared_ptr<ResponseLink>& link, QImage image, QString er
 bool alive(const std::shared_ptr<ResponseLink>& link)
 {
     QMutexLocker lock(&link->mutex);
-    return link->response != nullptr;
+    return link->response != nullptr && !link->cancelled;
 }
 
 // A side of 0 or less is free, so it covers any other.
@@ -268,6 +364,58 @@ QString wantKey(const QString& path, const QSize& size)
 
 } // namespace
 
+// Bounds the full decodes in flight by count and by bytes together; one too
+// big to share runs alone. A request a screen waits for goes before decoding ahead.
+class DecodeGate {
+public:
+    // False when the decode is no longer wanted while it waited.
+    bool enter(qint64 bytes, bool request, const std::function<bool()>& wanted)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_waitingRequests += request ? 1 : 0;
+        const auto done = qScopeGuard([&] { m_waitingRequests -= request ? 1 : 0; });
+        for (;;) {
+            const bool fits = m_running == 0 || (m_running < m_maxRunning && m_bytes + bytes <= m_maxBytes);
+            if (fits && (request || m_waitingRequests == 0)) {
+                ++m_running;
+                m_bytes += bytes;
+                return true;
+            }
+            // Woken when a decode leaves; the wait is short so a left photo drops out soon.
+            m_freed.wait(&m_mutex, kRecheckMs);
+            lock.unlock();
+            const bool still = wanted();
+            lock.relock();
+            if (!still)
+                return false;
+        }
+    }
+    void leave(qint64 bytes)
+    {
+        QMutexLocker lock(&m_mutex);
+        --m_running;
+        m_bytes -= bytes;
+        m_freed.wakeAll();
+    }
+    void setBounds(int running, qint64 bytes)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_maxRunning = std::max(1, running);
+        m_maxBytes = bytes;
+        m_freed.wakeAll();
+    }
+
+private:
+    static constexpr int kRecheckMs = 20;
+    QMutex m_mutex;
+    QWaitCondition m_freed;
+    int m_running = 0;
+    qint64 m_bytes = 0;
+    int m_waitingRequests = 0;
+    int m_maxRunning = PhotoImageProvider::kMaxDecodesInFlight;
+    qint64 m_maxBytes = PhotoImageProvider::kInFlightBytes;
+};
+
 // What the provider's jobs share; it outlives the provider while jobs hold it.
 struct PhotoDecodeHub {
     struct Waiter {
@@ -289,6 +437,7 @@ struct PhotoDecodeHub {
     PhotoImageCache cache;
     std::unique_ptr<PhotoDiskCache> disk;
     std::atomic<int> decodes{0};
+    DecodeGate gate;
 
     QMutex mutex;
     QSet<QString> wanted;
@@ -328,8 +477,11 @@ public:
     {
         weighDecodeThreadLower();
         // Gone before its turn came: nobody waits for this photo any more.
-        if (m_link ? !alive(m_link) : !stillWanted())
+        if (!stillWanted()) {
+            if (m_link)
+                deliver(m_link, {}, QStringLiteral("cancelled"));
             return;
+        }
         const QString identity = identityOf(m_path);
         if (!join(identity))
             return;
@@ -341,16 +493,33 @@ public:
                 photo = std::move(*kept);
         }
         if (photo.image.isNull()) {
-            ++m_hub->decodes;
-            if (m_hub->hook)
-                m_hub->hook(m_path);
-            photo.image = PhotoImageProvider::decode(m_path, m_requestedSize, &error, &photo.sourceSize);
+            const DecodePlan plan = planDecode(m_path, m_requestedSize);
+            if (!plan.refusal.isEmpty()) {
+                error = plan.refusal;
+            } else if (!m_hub->gate.enter(
+                           plan.bytes, bool(m_link), [this, &identity] { return stillWanted(identity); })) {
+                finish(identity, {}, QStringLiteral("cancelled"));
+                return;
+            } else {
+                const auto left = qScopeGuard([&] { m_hub->gate.leave(plan.bytes); });
+                ++m_hub->decodes;
+                if (m_hub->hook)
+                    m_hub->hook(m_path);
+                photo.image = decodeFile(m_path, m_requestedSize, &error, &photo.sourceSize);
+            }
             if (heif && m_hub->disk && !photo.image.isNull())
                 m_hub->disk->insert(identity, photo);
         }
         // Kept before the running mark goes, so a later request finds one or the other.
         if (!photo.image.isNull())
             m_hub->cache.insert(identity, photo);
+        finish(identity, photo, error);
+    }
+
+private:
+    // Answers this job's request and every request that joined it.
+    void finish(const QString& identity, const DecodedPhoto& photo, const QString& error)
+    {
         QList<PhotoDecodeHub::Waiter> waiters;
         if (m_registered) {
             QMutexLocker lock(&m_hub->mutex);
@@ -362,11 +531,20 @@ public:
             deliver(waiter.link, servedFrom(photo, waiter.size), error);
     }
 
-private:
-    bool stillWanted()
+    // Its own request is still shown, or the photo is still to be decoded
+    // ahead, or (once it runs) a request that joined it still waits.
+    bool stillWanted(const QString& identity = {})
     {
+        if (m_link && alive(m_link))
+            return true;
         QMutexLocker lock(&m_hub->mutex);
-        return m_hub->wanted.contains(wantKey(m_path, m_requestedSize));
+        if (!m_link && m_hub->wanted.contains(wantKey(m_path, m_requestedSize)))
+            return true;
+        if (!m_registered)
+            return false;
+        const auto it = m_hub->running.constFind(identity);
+        return it != m_hub->running.cend()
+            && std::any_of(it->waiters.cbegin(), it->waiters.cend(), [](const auto& w) { return alive(w.link); });
     }
 
     // Answers from the cache or joins a running decode of the same file that
@@ -580,6 +758,11 @@ void PhotoImageProvider::setDecodeHook(std::function<void(const QString&)> hook)
     m_hub->hook = std::move(hook);
 }
 
+void PhotoImageProvider::setDecodeBounds(int inFlight, qint64 bytes)
+{
+    m_hub->gate.setBounds(inFlight, bytes);
+}
+
 void PhotoImageProvider::prefetch(const QList<PhotoPrefetch>& wanted)
 {
     QList<PhotoPrefetch> fresh;
@@ -644,8 +827,13 @@ QImage PhotoImageProvider::decode(const QString& path, const QSize& requestedSiz
 {
     if (sourceSize)
         *sourceSize = QSize();
-    return isHeifPath(path) ? decodeHeif(path, requestedSize, error, sourceSize)
-                            : decodeWithReader(path, requestedSize, error, sourceSize);
+    const DecodePlan plan = planDecode(path, requestedSize);
+    if (!plan.refusal.isEmpty()) {
+        if (error)
+            *error = plan.refusal;
+        return {};
+    }
+    return decodeFile(path, requestedSize, error, sourceSize);
 }
 
 } // namespace velmora

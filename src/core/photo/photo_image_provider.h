@@ -58,12 +58,28 @@ struct PhotoPrefetch {
 // own rotation. A file that cannot be decoded answers an error, not an image.
 // Photos about to be shown can be decoded ahead; a request for a photo whose
 // decode is under way waits for that decode instead of starting another.
+// Full decodes are measured from the file's header first and bounded in
+// flight; one the screen no longer wants (a cancelled request, a photo no
+// longer decoded ahead) is dropped while it waits for its turn.
 // image://photo/preview/<encoded path> answers at once with a small picture
 // (the one a HEIC carries, or a kept decode) while the full decode runs.
 class PhotoImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* kProviderId = "photo";
     static constexpr const char* kPreviewPrefix = "preview/";
+    // The most memory one full decode may hold at its peak, estimated from the
+    // file's header before any pixel: libheif holds about 6.25 bytes a pixel
+    // for an 8-bit picture and 12.5 for 10-bit (its own planes, then RGB), so a
+    // 48 MP phone HEIC (8064 x 6048, 8-bit) fits and a 10-bit one of more than
+    // about 25 MP does not. A file that would need more answers an error, as
+    // an undecodable one does.
+    static constexpr qint64 kMaxDecodeBytes = 300LL << 20;
+    // Full decodes run at once, within kInFlightBytes together: two 12 MP
+    // phone HEICs (72 MiB each) fit, so decoding ahead keeps up with a key
+    // every 250 ms (photo_prefetch_bench); one that needs more than what is
+    // left waits, and one bigger than that runs alone.
+    static constexpr int kMaxDecodesInFlight = 2;
+    static constexpr qint64 kInFlightBytes = 160LL << 20;
 
     // diskFolder: where display-size HEIC decodes are kept between runs; none when empty.
     // threads: decode threads, 0 for the machine's cores (at least two).
@@ -100,6 +116,8 @@ public:
     [[nodiscard]] QThreadPool& pool() { return m_pool; }
     [[nodiscard]] QThreadPool& previewPool() { return m_previewPool; }
     void setDecodeHook(std::function<void(const QString& path)> hook);
+    // Tests: other bounds for the full decodes in flight (count, bytes together).
+    void setDecodeBounds(int inFlight, qint64 bytes);
 
     // The image URL for a file path.
     [[nodiscard]] static QUrl urlFor(const QString& path);
@@ -111,7 +129,8 @@ public:
     // requestedSize (never enlarged); null when the file has none.
     [[nodiscard]] static QImage decodePreview(
         const QString& path, const QSize& requestedSize, QString* error = nullptr);
-    // Upright image of the file, fitted inside requestedSize when it is valid; null on failure.
+    // Upright image of the file, fitted inside requestedSize when it is valid; null on failure
+    // and when it would need more than kMaxDecodeBytes.
     // sourceSize receives the upright size of the whole picture.
     [[nodiscard]] static QImage decode(
         const QString& path, const QSize& requestedSize, QString* error = nullptr, QSize* sourceSize = nullptr);
