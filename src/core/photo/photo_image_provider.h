@@ -69,11 +69,11 @@ public:
     static constexpr const char* kPreviewPrefix = "preview/";
     // The most memory one full decode may hold at its peak, estimated from the
     // file's header before any pixel: libheif holds about 6.25 bytes a pixel
-    // for an 8-bit picture and 12.5 for 10-bit (its own planes, then RGB), so a
-    // 48 MP phone HEIC (8064 x 6048, 8-bit) fits and a 10-bit one of more than
-    // about 25 MP does not. A file that would need more answers an error, as
-    // an undecodable one does.
-    static constexpr qint64 kMaxDecodeBytes = 300LL << 20;
+    // for an 8-bit picture and 12.5 for 10-bit (its own planes, then RGB). A
+    // real camera's photo must show, so a 60 MP 10-bit HEIC (about 715 MiB)
+    // fits, decoded alone; a crafted grid of a gigapixel or more does not. A
+    // file that would need more answers an error, as an undecodable one does.
+    static constexpr qint64 kMaxDecodeBytes = 768LL << 20;
     // Full decodes run at once, within kInFlightBytes together: two 12 MP
     // phone HEICs (72 MiB each) fit, so decoding ahead keeps up with a key
     // every 250 ms (photo_prefetch_bench); one that needs more than what is

@@ -204,6 +204,22 @@ TEST(PhotoDecodeBudget, A48MegapixelHeicIsDecoded)
     EXPECT_EQ(provider.decodeCount(), 1);
 }
 
+// Real phones' HEICs are shown: the budget refuses crafted sizes, not photos.
+TEST(PhotoDecodeBudget, RealPhoneHeicsAreShown)
+{
+    const QString dir = QStringLiteral(VELMORA_SHARED_PHOTOS_DIR "/heif/");
+    if (!QFileInfo::exists(dir))
+        GTEST_SKIP() << "shared photo fixtures not found";
+    const char* phones[]
+        = {"exif-samples/heic/mobile/iphone_13_pro_max.HEIC", "exif-samples/heic/mobile/HMD_Nokia_8.3_5G_hdr.heif",
+            "exiv2/test/data/2021-02-13-1929.heic", "metadata-extractor-images/heic/IMG_2927.HEIC"};
+    for (const char* file : phones) {
+        QString error;
+        EXPECT_FALSE(PhotoImageProvider::decode(dir + QLatin1String(file), QSize(800, 800), &error).isNull())
+            << file << ": " << error.toStdString();
+    }
+}
+
 // However many threads the pool has, at most the bound of full decodes run
 // at once, and never more bytes together than the budget allows.
 TEST(PhotoDecodeBudget, DecodesInFlightAreBounded)
