@@ -208,9 +208,15 @@ private:
     bool m_ok = true;
 };
 
-// The id of the first item entry (infe version 2 or 3) of the type; protected
-// items are passed over.
-std::optional<std::uint32_t> firstItemOfType(const MetaView& meta, const Box& iinf, std::uint32_t type)
+// One item entry of iinf (infe version 2 or 3).
+struct ItemEntry {
+    std::uint32_t id = 0;
+    std::uint32_t protection = 0;
+    std::uint32_t type = 0;
+};
+
+// The first item entry that `wanted` accepts, or none.
+template <class Wanted> std::optional<ItemEntry> findItemEntry(const MetaView& meta, const Box& iinf, Wanted wanted)
 {
     if (!meta.has(iinf, iinf.contentStart, 4))
         return std::nullopt;
@@ -226,13 +232,22 @@ std::optional<std::uint32_t> firstItemOfType(const MetaView& meta, const Box& ii
         fields.skip(3);
         if (version != 2 && version != 3)
             continue;
-        const auto id = fields.take(version == 2 ? 2 : 4);
-        const auto protection = fields.take(2);
-        const auto itemType = fields.take(4);
-        if (fields.ok() && protection == 0 && itemType == type)
-            return std::uint32_t(id);
+        ItemEntry entry;
+        entry.id = std::uint32_t(fields.take(version == 2 ? 2 : 4));
+        entry.protection = std::uint32_t(fields.take(2));
+        entry.type = std::uint32_t(fields.take(4));
+        if (fields.ok() && wanted(entry))
+            return entry;
     }
     return std::nullopt;
+}
+
+// The id of the first item entry of the type; protected items are passed over.
+std::optional<std::uint32_t> firstItemOfType(const MetaView& meta, const Box& iinf, std::uint32_t type)
+{
+    const auto entry
+        = findItemEntry(meta, iinf, [type](const ItemEntry& e) { return e.protection == 0 && e.type == type; });
+    return entry ? std::optional<std::uint32_t>(entry->id) : std::nullopt;
 }
 
 // An item stored in more pieces than this is not an Exif block.
@@ -296,27 +311,8 @@ std::optional<PlacedItem> itemLocation(const MetaView& meta, const Box& iloc, st
 // The type of the item (infe version 2 or 3), or none.
 std::optional<std::uint32_t> itemTypeOf(const MetaView& meta, const Box& iinf, std::uint32_t item)
 {
-    if (!meta.has(iinf, iinf.contentStart, 4))
-        return std::nullopt;
-    const std::size_t countLength = *meta.at(iinf.contentStart) == 0 ? 2 : 4;
-    const std::size_t first = iinf.contentStart + 4 + countLength;
-    if (first > iinf.end)
-        return std::nullopt;
-    for (const Box& infe : meta.children(first, iinf.end)) {
-        if (infe.type != fourcc("infe"))
-            continue;
-        FieldReader fields(meta, infe.contentStart, infe.end);
-        const auto version = fields.take(1);
-        fields.skip(3);
-        if (version != 2 && version != 3)
-            continue;
-        const auto id = fields.take(version == 2 ? 2 : 4);
-        fields.skip(2);
-        const auto itemType = fields.take(4);
-        if (fields.ok() && id == item)
-            return std::uint32_t(itemType);
-    }
-    return std::nullopt;
+    const auto entry = findItemEntry(meta, iinf, [item](const ItemEntry& e) { return e.id == item; });
+    return entry ? std::optional<std::uint32_t>(entry->type) : std::nullopt;
 }
 
 // The items the item refers to by references of the type (iref versions 0 and 1).
