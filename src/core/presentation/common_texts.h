@@ -33,6 +33,8 @@ public:
 
     // "2024年": a year as shelves and lists name it.
     Q_INVOKABLE static QString yearLabel(int year) { return QString::number(year) + QStringLiteral("年"); }
+    // "12枚": how many photos a book holds, as its spine says it.
+    Q_INVOKABLE static QString photoCount(int count) { return QString::number(count) + QStringLiteral("枚"); }
     // "うれしいの気持ちスタンプ": the name of a mood's stamp.
     Q_INVOKABLE static QString moodStampName(const QString& moodLabel)
     {

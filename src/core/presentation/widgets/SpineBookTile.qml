@@ -70,7 +70,7 @@ BookHoverLift {
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: root.memoryCount + "枚"
+                    text: CommonTexts.photoCount(root.memoryCount)
                     color: Theme.wash(0.8)
                     font: AppFonts.body(root.metrics.spineCountSize, 600)
                     elide: Text.ElideRight
