@@ -4,6 +4,7 @@
 #include "core/photo/heif_box_parser.h"
 #include "core/photo/photo_image_provider.h"
 #include "photo_bytes.h"
+#include "photo_requests.h"
 #include "support/temp_files.h"
 
 #include <QFileInfo>
@@ -95,24 +96,6 @@ public:
 private:
     QByteArray m_bytes;
 };
-
-QImage request(PhotoImageProvider& provider, const QString& path, QSize size, QString* error)
-{
-    const QUrl url = PhotoImageProvider::urlFor(path);
-    std::unique_ptr<QQuickImageResponse> response(
-        provider.requestImageResponse(url.toString().mid(QStringLiteral("image://photo/").size()), size));
-    provider.waitForDone();
-    *error = response->errorString();
-    std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
-    return factory ? factory->image() : QImage();
-}
-
-std::unique_ptr<QQuickImageResponse> ask(PhotoImageProvider& provider, const QString& path, QSize size)
-{
-    const QUrl url = PhotoImageProvider::urlFor(path);
-    return std::unique_ptr<QQuickImageResponse>(
-        provider.requestImageResponse(url.toString().mid(QStringLiteral("image://photo/").size()), size));
-}
 
 QString jpegOf(const QTemporaryDir& dir, const QString& name, QSize size)
 {

@@ -1,5 +1,6 @@
 #include "core/photo/photo_image_provider.h"
 #include "photo_bytes.h"
+#include "photo_requests.h"
 #include "support/temp_files.h"
 
 #include <QBuffer>
@@ -35,18 +36,6 @@ QByteArray orientedJpeg(std::uint16_t orientation)
     image.save(&buffer, "JPEG", 95);
     const QByteArray app1 = exifSegment(buildTiff(false, {TiffEntry{0x0112, 3, be16(orientation)}}));
     return bytes.left(2) + app1 + bytes.mid(2);
-}
-
-QImage request(PhotoImageProvider& provider, const QString& path, QSize size, QString* error = nullptr)
-{
-    const QUrl url = PhotoImageProvider::urlFor(path);
-    std::unique_ptr<QQuickImageResponse> response(
-        provider.requestImageResponse(url.toString().mid(QStringLiteral("image://photo/").size()), size));
-    provider.waitForDone();
-    if (error)
-        *error = response->errorString();
-    std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
-    return factory ? factory->image() : QImage();
 }
 
 class PhotoImages : public ::testing::Test {
