@@ -40,7 +40,6 @@ public:
     void setMetrics(const ShelfMetrics& metrics);
     [[nodiscard]] qreal shelfHeight() const;
 
-
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
