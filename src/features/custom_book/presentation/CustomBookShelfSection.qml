@@ -8,16 +8,14 @@ Item {
     id: root
 
     required property CustomBookListProvider provider
+    // Give the provider the same metrics: its shelfHeight is in that layout.
     property shelfMetrics metrics: BookshelfStyle.desktopMetrics
     property real hoveredBook: -1
     readonly property real contentX: row.contentX
     signal open(string location)
     signal renameRequested(real bookId, string title)
 
-    readonly property real shelfHeight: {
-        root.provider.revision
-        return root.provider.shelfHeight(root.metrics)
-    }
+    readonly property real shelfHeight: root.provider.shelfHeight
 
     function scrollTo(x) {
         row.contentX = Math.max(0, Math.min(x, row.contentWidth - row.width))

@@ -11,7 +11,10 @@ Item {
     signal open(string location)
     signal monthShelfRequested()
 
-    CustomBookListProvider { id: books }
+    CustomBookListProvider {
+        id: books
+        metrics: root.metrics
+    }
 
     ProgressRing {
         anchors.centerIn: parent

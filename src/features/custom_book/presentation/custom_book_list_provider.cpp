@@ -12,12 +12,21 @@ namespace velmora {
 CustomBookListProvider::CustomBookListProvider(QObject* parent)
     : BookListModel(parent)
 {
+    connect(this, &BookListModel::changed, this, &CustomBookListProvider::shelfHeightChanged);
 }
 
 CustomBookListProvider::CustomBookListProvider(AppDatabase* database, QObject* parent)
-    : BookListModel(parent)
+    : CustomBookListProvider(parent)
 {
     start(database);
+}
+
+void CustomBookListProvider::setMetrics(const ShelfMetrics& metrics)
+{
+    if (metrics == m_metrics)
+        return;
+    m_metrics = metrics;
+    Q_EMIT shelfHeightChanged();
 }
 
 CustomBookListProvider::~CustomBookListProvider() = default;
@@ -72,11 +81,11 @@ QVariant CustomBookListProvider::data(const QModelIndex& index, int role) const
     }
 }
 
-qreal CustomBookListProvider::shelfHeight(const ShelfMetrics& metrics) const
+qreal CustomBookListProvider::shelfHeight() const
 {
     qreal tallest = 0;
     for (const CustomShelfBook& book : m_books)
-        tallest = std::max(tallest, metrics.spineSize(spineStatsOf(book.memories)).height());
+        tallest = std::max(tallest, m_metrics.spineSize(spineStatsOf(book.memories)).height());
     return tallest;
 }
 

@@ -18,7 +18,7 @@ Item {
     // over the area when the bar lies inside it (the watch sits on top there).
     readonly property bool hovered: barHover.hovered || d.pointerOnBar
     readonly property bool pinned: d.pins > 0
-    readonly property Item contentItem: loader.item
+    readonly property Item contentItem: loader.item as Item
 
     // Kept shown while anything holds a pin (an open menu, a help sheet).
     function pin() {

@@ -128,21 +128,26 @@ Item {
             if (placed || count === 0 || placing)
                 return
             placing = true
-            const start = root.startIndex
-            // After the view has taken the model in; it sets its own
-            // current page while doing so.
-            Qt.callLater(() => {
-                root.jumpTo(Math.min(start, pages.count - 1))
-                pages.placed = true
-            })
+            placeStart = root.startIndex
+            placeLater.request()
         }
         property bool placing: false
+        property int placeStart: 0
+        // After the view has taken the model in; it sets its own
+        // current page while doing so.
+        LaterCall {
+            id: placeLater
+            onTriggered: {
+                root.jumpTo(Math.min(pages.placeStart, pages.count - 1))
+                pages.placed = true
+            }
+        }
 
         delegate: Item {
             id: slot
             required property int index
             required property var page
-            readonly property Item layoutItem: loader.item
+            readonly property Item layoutItem: loader.item as Item
             width: pages.width
             height: pages.height
 

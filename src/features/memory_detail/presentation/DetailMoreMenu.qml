@@ -62,6 +62,16 @@ Item {
 
     PopupFocusReturn { popup: menu }
 
+    LaterCall {
+        id: actionLater
+        onTriggered: {
+            const action = root.pendingAction
+            root.pendingAction = null
+            if (action)
+                action()
+        }
+    }
+
     Menu {
         id: menu
         objectName: "detailMorePopup"
@@ -71,12 +81,7 @@ Item {
         onClosed: {
             root.openChanged(false)
             // After every other closed handler, the focus return among them.
-            Qt.callLater(() => {
-                const action = root.pendingAction
-                root.pendingAction = null
-                if (action)
-                    action()
-            })
+            actionLater.request()
         }
         background: Rectangle {
             implicitWidth: Theme.detailMenuMinWidth

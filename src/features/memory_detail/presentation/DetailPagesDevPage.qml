@@ -41,10 +41,17 @@ Page {
         function onPreviousRequested() { root.lastAction = "previous" }
         function onNextRequested() { root.lastAction = "next" }
     }
-    Component { id: desktopAlbum; DetailLayoutDesktopAlbum { page: root.page } }
-    Component { id: desktopLetter; DetailLayoutDesktopLetter { page: root.page } }
-    Component { id: narrowAlbum; DetailLayoutAlbum { page: root.page } }
-    Component { id: narrowLetter; DetailLayoutLetter { page: root.page } }
+    // The page is given from out here, so the layouts name nothing outside.
+    Binding {
+        target: loader.item
+        property: "page"
+        value: root.page
+        when: loader.item !== null
+    }
+    Component { id: desktopAlbum; DetailLayoutDesktopAlbum {} }
+    Component { id: desktopLetter; DetailLayoutDesktopLetter {} }
+    Component { id: narrowAlbum; DetailLayoutAlbum {} }
+    Component { id: narrowLetter; DetailLayoutLetter {} }
 
     Text {
         objectName: "devLastAction"

@@ -82,27 +82,52 @@ FocusScope {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.detailBarBottomGap
         activityArea: root
-        content: DetailControlBar {
-            backdrop: shell
-            pageIndex: shell.currentIndex
-            pageCount: root.book.count
-            scopeLabel: root.book.scopeLabel
-            effectiveLayout: root.page ? root.page.layout : "letter"
-            showSetCover: root.book.kind !== "moodBook"
-            showRemoveFromBook: root.book.kind === "customBook"
-            showRelinkOther: !!root.page && root.page.relinked
-            onCloseRequested: root.closeRequested()
-            onPreviousRequested: shell.goToPrev()
-            onNextRequested: shell.goToNext()
-            onRotateRequested: root.rotate()
-            onHelpRequested: root.help()
-            onSetCoverRequested: if (root.page) root.handlers.setAsCoverPhoto(root.page)
-            onToggleLayoutRequested: if (root.page) root.handlers.toggleLayout(root.page)
-            onAddToBookRequested: if (root.page) root.handlers.addToBook(root.page)
-            onRemoveFromBookRequested: root.removeFromBook()
-            onRelinkOtherRequested: if (root.page) root.handlers.relinkToOtherPhoto(root.page)
-            onMenuToggled: open => open ? bar.pin() : bar.unpin()
-        }
+        content: DetailControlBar {}
+    }
+
+    // The bar is built and dropped as it shows and fades: its values are
+    // given from out here, so it names nothing outside itself.
+    Binding { target: bar.contentItem; property: "backdrop"; value: shell; when: bar.contentItem !== null }
+    Binding { target: bar.contentItem; property: "pageIndex"; value: shell.currentIndex; when: bar.contentItem !== null }
+    Binding { target: bar.contentItem; property: "pageCount"; value: root.book.count; when: bar.contentItem !== null }
+    Binding { target: bar.contentItem; property: "scopeLabel"; value: root.book.scopeLabel; when: bar.contentItem !== null }
+    Binding {
+        target: bar.contentItem
+        property: "effectiveLayout"
+        value: root.page ? root.page.layout : "letter"
+        when: bar.contentItem !== null
+    }
+    Binding {
+        target: bar.contentItem
+        property: "showSetCover"
+        value: root.book.kind !== "moodBook"
+        when: bar.contentItem !== null
+    }
+    Binding {
+        target: bar.contentItem
+        property: "showRemoveFromBook"
+        value: root.book.kind === "customBook"
+        when: bar.contentItem !== null
+    }
+    Binding {
+        target: bar.contentItem
+        property: "showRelinkOther"
+        value: !!root.page && root.page.relinked
+        when: bar.contentItem !== null
+    }
+    Connections {
+        target: bar.contentItem
+        function onCloseRequested() { root.closeRequested() }
+        function onPreviousRequested() { shell.goToPrev() }
+        function onNextRequested() { shell.goToNext() }
+        function onRotateRequested() { root.rotate() }
+        function onHelpRequested() { root.help() }
+        function onSetCoverRequested() { if (root.page) root.handlers.setAsCoverPhoto(root.page) }
+        function onToggleLayoutRequested() { if (root.page) root.handlers.toggleLayout(root.page) }
+        function onAddToBookRequested() { if (root.page) root.handlers.addToBook(root.page) }
+        function onRemoveFromBookRequested() { root.removeFromBook() }
+        function onRelinkOtherRequested() { if (root.page) root.handlers.relinkToOtherPhoto(root.page) }
+        function onMenuToggled(open) { open ? bar.pin() : bar.unpin() }
     }
 
     Item {
@@ -117,6 +142,7 @@ FocusScope {
         height: Theme.detailBackSize
 
         AutoHideBar {
+            id: backBar
             anchors.centerIn: parent
             activityArea: backArea
             content: AppIconButton {
@@ -126,8 +152,11 @@ FocusScope {
                 color: Theme.detailBarInk
                 accessibleName: DetailTexts.backToShelf
                 toolTip: DetailTexts.backToShelf
-                onClicked: root.closeRequested()
             }
+        }
+        Connections {
+            target: backBar.contentItem
+            function onClicked() { root.closeRequested() }
         }
     }
 }

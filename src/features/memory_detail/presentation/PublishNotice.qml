@@ -14,7 +14,8 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: 17
         height: 17
-        sourceSize: Qt.size(34, 34)
+        sourceSize.width: 34
+        sourceSize.height: 34
         source: Theme.icon("cloud_done", Theme.darkText)
     }
     Text {

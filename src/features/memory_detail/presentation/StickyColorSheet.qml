@@ -62,7 +62,8 @@ Item {
                     visible: swatch.selected
                     width: 24
                     height: 24
-                    sourceSize: Qt.size(48, 48)
+                    sourceSize.width: 48
+                    sourceSize.height: 48
                     source: Theme.icon("check", Theme.darkText)
                 }
                 TapHandler { onTapped: root.choose(swatch.modelData) }

@@ -40,8 +40,9 @@ class DetailBookModel : public QAbstractListModel, public QQmlParserStatus {
     // The page to open at; set once, when the book is first read.
     Q_PROPERTY(int initialIndex READ initialIndex NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
-    // The meaning just written, drawn highlighted; 0 for none.
-    Q_PROPERTY(qint64 highlightedMeaningId READ highlightedMeaningId WRITE setHighlightedMeaningId NOTIFY
+    // The meaning just written, drawn highlighted; 0 for none. A number to
+    // QML, as every id there (exact below 2^53).
+    Q_PROPERTY(double highlightedMeaningId READ highlightedMeaningIdNumber WRITE setHighlightedMeaningIdNumber NOTIFY
             highlightedMeaningIdChanged)
 public:
     enum Status { Loading, Ready, NotFound, Failed };
@@ -74,6 +75,8 @@ public:
     [[nodiscard]] int count() const { return int(m_pages.size()); }
     [[nodiscard]] qint64 highlightedMeaningId() const { return m_highlighted.value_or(0); }
     void setHighlightedMeaningId(qint64 meaningId);
+    [[nodiscard]] double highlightedMeaningIdNumber() const { return double(highlightedMeaningId()); }
+    void setHighlightedMeaningIdNumber(double meaningId) { setHighlightedMeaningId(qint64(meaningId)); }
     [[nodiscard]] const std::optional<MonthlyDetailData>& data() const { return m_data; }
 
     Q_INVOKABLE velmora::DetailPageValue pageAt(int index) const;

@@ -20,7 +20,8 @@ struct MemoryMeaning;
 struct DetailMeaningValue {
     Q_GADGET
     QML_VALUE_TYPE(detailMeaning)
-    Q_PROPERTY(qint64 id MEMBER id)
+    // A number to QML, as every id there (exact below 2^53).
+    Q_PROPERTY(double id READ idNumber)
     Q_PROPERTY(int position MEMBER position)
     Q_PROPERTY(QString text MEMBER text)
     Q_PROPERTY(QString mood MEMBER mood)
@@ -32,6 +33,7 @@ struct DetailMeaningValue {
 
 public:
     qint64 id = 0;
+    [[nodiscard]] double idNumber() const { return double(id); }
     int position = 0; // index on its page, oldest first
     QString text; // trimmed
     QString mood; // a mood key, or ""

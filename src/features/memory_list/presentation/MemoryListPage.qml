@@ -47,42 +47,63 @@ Page {
         Item {
             objectName: "memoryListBody"
             anchors.fill: parent
-            Repeater {
-                model: [monthBody, moodBody, customBody]
-                Loader {
-                    required property var modelData
-                    required property int index
-                    anchors.fill: parent
-                    active: root.visitedViews[index]
-                    visible: root.currentView === index
-                    sourceComponent: modelData
-                }
+            // Each body gets its values as properties and sends its requests
+            // through the connections below, so it names nothing out here.
+            Loader {
+                id: monthLoader
+                anchors.fill: parent
+                active: root.visitedViews[0]
+                visible: root.currentView === 0
+                Component.onCompleted: monthLoader.setSource(Qt.resolvedUrl("MonthShelfBody.qml"), { provider: months, metrics: root.metrics })
+            }
+            Loader {
+                id: moodLoader
+                anchors.fill: parent
+                active: root.visitedViews[1]
+                visible: root.currentView === 1
+                Component.onCompleted: moodLoader.setSource(Qt.resolvedUrl("MoodBooksBody.qml"), { metrics: root.metrics })
+            }
+            Loader {
+                id: customLoader
+                anchors.fill: parent
+                active: root.visitedViews[2]
+                visible: root.currentView === 2
+                Component.onCompleted: customLoader.setSource(Qt.resolvedUrl("../../custom_book/presentation/CustomBooksBody.qml"),
+                                                               { metrics: root.metrics })
             }
         }
     }
 
-    Component {
-        id: monthBody
-        MonthShelfBody {
-            provider: months
-            metrics: root.metrics
-            onOpen: location => root.openBook(location)
-            onWriteRequested: Router.push("/quillo")
-        }
+    Binding {
+        target: monthLoader.item
+        property: "metrics"
+        value: root.metrics
+        when: monthLoader.item !== null
     }
-    Component {
-        id: moodBody
-        MoodBooksBody {
-            metrics: root.metrics
-            onOpen: location => root.openBook(location)
-        }
+    Binding {
+        target: moodLoader.item
+        property: "metrics"
+        value: root.metrics
+        when: moodLoader.item !== null
     }
-    Component {
-        id: customBody
-        CustomBooksBody {
-            metrics: root.metrics
-            onOpen: location => root.openBook(location)
-            onMonthShelfRequested: root.currentView = 0
-        }
+    Binding {
+        target: customLoader.item
+        property: "metrics"
+        value: root.metrics
+        when: customLoader.item !== null
+    }
+    Connections {
+        target: monthLoader.item
+        function onOpen(location) { root.openBook(location) }
+        function onWriteRequested() { Router.push("/quillo") }
+    }
+    Connections {
+        target: moodLoader.item
+        function onOpen(location) { root.openBook(location) }
+    }
+    Connections {
+        target: customLoader.item
+        function onOpen(location) { root.openBook(location) }
+        function onMonthShelfRequested() { root.currentView = 0 }
     }
 }

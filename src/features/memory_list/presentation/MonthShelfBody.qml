@@ -39,6 +39,9 @@ Item {
         sourceComponent: root.desktop ? desktopShelf : narrowShelf
     }
 
+    // Loader creates its item in a child context, which Qt 6.4 refuses for
+    // bound components; these ids are this file's own.
+    // qmllint disable unqualified
     Component {
         id: desktopShelf
         YearJumpShelf {
@@ -75,4 +78,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

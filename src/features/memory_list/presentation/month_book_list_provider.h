@@ -13,7 +13,7 @@ namespace velmora {
 
 // The month books, newest month first, kept current from the memories and
 // the chosen month covers. QML sections them by the year role.
-class MonthBookListProvider : public BookListModel {
+class MonthBookListProvider : public velmora::BookListModel {
     Q_OBJECT
     QML_ELEMENT
     // The years that hold memories, newest first.

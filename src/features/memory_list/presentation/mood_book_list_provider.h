@@ -10,7 +10,7 @@ namespace velmora {
 
 // The ten mood books in the mood table's order, empty ones too, kept current
 // from the memories.
-class MoodBookListProvider : public BookListModel {
+class MoodBookListProvider : public velmora::BookListModel {
     Q_OBJECT
     QML_ELEMENT
 public:

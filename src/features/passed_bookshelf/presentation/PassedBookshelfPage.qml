@@ -49,6 +49,9 @@ Page {
         horizontalAlignment: Text.AlignHCenter
     }
 
+    // Loader creates its item in a child context, which Qt 6.4 refuses for
+    // bound components; books is this page's own.
+    // qmllint disable unqualified
     Loader {
         anchors.fill: parent
         active: root.showShelves && !root.compact
@@ -90,4 +93,5 @@ Page {
             }
         }
     }
+    // qmllint enable unqualified
 }

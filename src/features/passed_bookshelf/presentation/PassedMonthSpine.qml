@@ -89,7 +89,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 28
                 height: 28
-                sourceSize: Qt.size(56, 56)
+                sourceSize.width: 56
+                sourceSize.height: 56
                 source: Theme.icon("schedule", Theme.wash(0.88))
             }
             Text {

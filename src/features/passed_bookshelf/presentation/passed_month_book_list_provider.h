@@ -49,7 +49,7 @@ public:
 // The passed shelf: one row per year that has passed photos, newest first,
 // each with its twelve month spines. Kept current from the store, so passing
 // or taking back a photo anywhere changes it at once.
-class PassedMonthBookListProvider : public BookListModel {
+class PassedMonthBookListProvider : public velmora::BookListModel {
     Q_OBJECT
     QML_ELEMENT
     // The years of the rows, newest first.
