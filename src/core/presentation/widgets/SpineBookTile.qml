@@ -107,6 +107,9 @@ BookHoverLift {
                                 return s ? Qt.size(s.width, s.height) : Qt.size(0, 0)
                             }
                             // A photo that cannot be shown leaves the spine's own colours.
+                            // AppPhotoImage's Loader makes this component, so qmllint 6.4
+                            // cannot see that it reads this file's ids.
+                            // qmllint disable unqualified
                             missingPlaceholder: Component {
                                 Rectangle {
                                     gradient: Gradient {
@@ -115,6 +118,7 @@ BookHoverLift {
                                     }
                                 }
                             }
+                            // qmllint enable unqualified
                         }
                     }
                 }
