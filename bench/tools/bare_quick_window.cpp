@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     }
     QElapsedTimer shown;
     // VELMORA_BARE_STAY=1 keeps it open: the memory bench's idle baseline.
-    if (qEnvironmentVariableIsEmpty("VELMORA_BARE_STAY"))
+    if (qEnvironmentVariableIsEmpty("VELMORA_BARE_STAY")) {
         QObject::connect(
             window, &QQuickWindow::frameSwapped, window,
             [&shown] {
@@ -38,6 +38,7 @@ int main(int argc, char** argv)
                 std::_Exit(0);
             },
             Qt::DirectConnection);
+    }
     shown.start();
     window->show();
     return app.exec();

@@ -58,11 +58,11 @@ QImage areaDownscaled(const PixelRows& source, QSize target)
                 const uchar* p = line + qsizetype(span.first + int(k)) * source.channels;
                 const float w = span.weights[k];
                 // Premultiplied while averaging, so clear pixels lend no colour.
-                const float weight = alpha ? w * p[3] / 255.0f : w;
-                r += weight * p[0];
-                g += weight * p[1];
-                b += weight * p[2];
-                a += alpha ? w * p[3] : w * 255.0f;
+                const float weight = alpha ? w * float(p[3]) / 255.0f : w;
+                r += weight * float(p[0]);
+                g += weight * float(p[1]);
+                b += weight * float(p[2]);
+                a += alpha ? w * float(p[3]) : w * 255.0f;
             }
             float* cell = &across[std::size_t(x) * 4];
             cell[0] = r;

@@ -11,19 +11,21 @@ QByteArray bytesOf(const QImage& image, bool alpha)
     const QImage converted = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     QByteArray bytes;
     for (int y = 0; y < converted.height(); ++y)
-        bytes.append(reinterpret_cast<const char*>(converted.constScanLine(y)), converted.width() * (alpha ? 4 : 3));
+        bytes.append(
+            reinterpret_cast<const char*>(converted.constScanLine(y)), qsizetype(converted.width()) * (alpha ? 4 : 3));
     return bytes;
 }
 
 int worstDifference(const QImage& a, const QImage& b)
 {
     int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
+    for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
                 std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
         }
+    }
     return worst;
 }
 } // namespace
@@ -39,7 +41,7 @@ TEST(AreaDownscale, MatchesTheSmoothScale)
     const QByteArray rgb = bytesOf(source, false);
     for (const QSize target : {QSize(403, 301), QSize(201, 150), QSize(100, 75), QSize(37, 29), QSize(1, 1)}) {
         const QImage ours = areaDownscaled(
-            {reinterpret_cast<const uchar*>(rgb.constData()), source.size(), source.width() * 3, 3}, target);
+            {reinterpret_cast<const uchar*>(rgb.constData()), source.size(), qsizetype(source.width()) * 3, 3}, target);
         ASSERT_EQ(ours.size(), target);
         EXPECT_EQ(ours.format(), QImage::Format_RGB32);
         const QImage qt = source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -50,7 +52,7 @@ TEST(AreaDownscale, MatchesTheSmoothScale)
     flat.fill(qRgb(200, 100, 50));
     const QByteArray flatBytes = bytesOf(flat, false);
     const QImage scaled = areaDownscaled(
-        {reinterpret_cast<const uchar*>(flatBytes.constData()), flat.size(), 640 * 3, 3}, QSize(213, 161));
+        {reinterpret_cast<const uchar*>(flatBytes.constData()), flat.size(), qsizetype(640) * 3, 3}, QSize(213, 161));
     ASSERT_EQ(scaled.size(), QSize(213, 161));
     for (int y = 0; y < scaled.height(); ++y)
         for (int x = 0; x < scaled.width(); ++x)

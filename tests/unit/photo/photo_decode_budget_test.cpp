@@ -112,7 +112,7 @@ QString jpegOf(const QTemporaryDir& dir, const QString& name, QSize size)
 // or in the file), or its tiles together.
 TEST(HeifDecodePixels, TheLargestClaimOfTheGridCounts)
 {
-    constexpr std::uint64_t kCrafted = std::uint64_t(63 * 512) * (63 * 512); // about 1 gigapixel
+    constexpr std::uint64_t kCrafted = std::uint64_t(63) * 512 * (std::uint64_t(63) * 512); // about 1 gigapixel
     GridSpec honest;
     GridSpec smallIspe;
     smallIspe.ispeWidth = smallIspe.ispeHeight = 64;
@@ -125,9 +125,9 @@ TEST(HeifDecodePixels, TheLargestClaimOfTheGridCounts)
     GridSpec phone{3, 4, 512, 2048, 1536, 2048, 1536, true};
 
     const struct {
-        const char* name;
+        const char* name = nullptr;
         GridSpec spec;
-        std::uint64_t pixels;
+        std::uint64_t pixels = 0;
     } cases[] = {
         {"63 x 63 tiles, honest", honest, kCrafted},
         {"63 x 63 tiles, small ispe", smallIspe, kCrafted},
@@ -232,7 +232,7 @@ TEST(PhotoDecodeBudget, DecodesInFlightAreBounded)
     };
     EXPECT_EQ(peakInFlight(PhotoImageProvider::kMaxDecodesInFlight, PhotoImageProvider::kInFlightBytes),
         PhotoImageProvider::kMaxDecodesInFlight);
-    EXPECT_EQ(peakInFlight(8, 3 * 1'920'000), 3); // the bytes bound first
+    EXPECT_EQ(peakInFlight(8, qint64(3) * 1'920'000), 3); // the bytes bound first
     EXPECT_EQ(peakInFlight(8, 100), 1); // each too big to share: one at a time
 }
 
