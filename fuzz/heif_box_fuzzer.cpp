@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the HEIF reader, both as a whole file and as a meta
-// box, and holds the Exif item path to its read budget.
+// box, holds the Exif item path to its read budget, and reads the decode size
+// the memory budget trusts.
 #include "core/photo/heif_box_parser.h"
 
 #include <cstddef>
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     velmora::MemoryByteSource file(data, size);
     (void)velmora::readHeifSize(file);
+    (void)velmora::readHeifDecodePixels(file);
     (void)velmora::parseHeifMetaSize(data, size);
 
     (void)velmora::parseHeifExifLocation(data, size);
